@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QImage>
+
+#include "platform/color.h"
+#include "platform/rect.h"
+
+namespace orvandel {
+
+class TBitmap;
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;  // 1..5; drawing with any other width raises RangeError
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TFont {
+    std::string Name = "Arial";
+    // Positive: the cell height (ascent + descent) in pixels; negative: the
+    // character height (the font's pixel size).
+    int Height = -11;
+    TColor Color = clWindowText;
+    bool Bold = false;
+};
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Draws on a 32-bit pixel store that it does not own, with our own raster
+// code for lines, ellipses, fills and copies, and Qt's font engine for text.
+// Every primitive clips to the surface first: coordinates far outside it
+// cost nothing and never fault. Rectangles exclude their right column and
+// bottom row; LineTo does not paint its end pixel.
+class TCanvas {
+public:
+    explicit TCanvas(QImage* pixels) : pixels_(pixels) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    int Width() const { return pixels_->width(); }
+    int Height() const { return pixels_->height(); }
+    TRect ClipRect() const { return {0, 0, Width(), Height()}; }
+    TPoint PenPos() const { return penPos_; }
+
+    void MoveTo(int x, int y);
+    // A Bresenham line from the pen position to (x, y) without its end pixel;
+    // a pen wider than 1 stamps a round brush of that diameter along it.
+    void LineTo(int x, int y);
+    // The pixels of the box (right column and bottom row excluded) that lie
+    // in the ellipse it bounds: filled with the brush unless it is clear,
+    // outlined with the pen, a wide pen centred on the outline.
+    void Ellipse(int left, int top, int right, int bottom);
+    void Ellipse(const TRect& box) { Ellipse(box.Left, box.Top, box.Right, box.Bottom); }
+    // Fills with the brush colour, whatever the brush style.
+    void FillRect(const TRect& r);
+    // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void Draw(int x, int y, const TBitmap& bitmap);
+    // Text with its cell's top-left corner at (x, y), in Font; the cell is
+    // filled with the brush first unless the brush is clear.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+
+    TColor Pixel(int x, int y) const;  // RangeError outside the surface
+
+    // Called with the clipped box of every change to the pixels; a paint
+    // box uses it to know what to show.
+    void SetDamageListener(std::function<void(const TRect&)> listener) {
+        damageListener_ = std::move(listener);
+    }
+
+    QImage& Pixels() { return *pixels_; }
+    const QImage& Pixels() const { return *pixels_; }
+
+private:
+    void Damage(const TRect& r);
+
+    QImage* pixels_;
+    TPoint penPos_;
+    std::function<void(const TRect&)> damageListener_;
+};
+
+}  // namespace orvandel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+namespace orvandel {
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// A custom-painted control: a widget with its own surface bitmap of the
+// widget's size. Drawing on Canvas() changes the surface and grows one
+// pending dirty rectangle; once the running handler returns, the widget asks
+// Qt for one repaint of it. OnPaint runs when the control is first shown,
+// when Qt repaints it for its own reasons, and after Invalidate.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    TPaintBox(QWidget* parent, int left, int top, int width, int height);
+
+    TCanvas& Canvas() { return surface_.Canvas(); }
+    const TBitmap& Surface() const { return surface_; }
+    void Invalidate();
+
+    std::function<void()> OnPaint;
+    std::function<void(TMouseButton, int x, int y)> OnMouseDown;
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void(TMouseButton, int x, int y)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void NoteDamage(const TRect& r);
+    void RequestRepaintOfDamage();
+
+    TBitmap surface_;
+    TRect damage_;
+    bool damagePending_ = false;
+    bool repaintRequested_ = false;
+    bool paintHandlerDue_ = true;
+};
+
+}  // namespace orvandel

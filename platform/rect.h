@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace orvandel {
+
+// Left, Top, Right, Bottom in pixels. Right and Bottom are exclusive: the
+// rectangle covers columns Left..Right-1 and rows Top..Bottom-1, so
+// (0, 0, 1001, 1001) is a 1001 x 1001 area. A rectangle with Right <= Left
+// or Bottom <= Top covers no pixel.
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+
+    constexpr std::int64_t Width() const { return std::int64_t{Right} - Left; }
+    constexpr std::int64_t Height() const { return std::int64_t{Bottom} - Top; }
+    constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    constexpr bool Contains(std::int64_t x, std::int64_t y) const {
+        return x >= Left && x < Right && y >= Top && y < Bottom;
+    }
+    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+constexpr TRect Intersection(const TRect& a, const TRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+}  // namespace orvandel
