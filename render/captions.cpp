@@ -1,0 +1,13 @@
+#include "render/captions.h"
+
+#include "platform/format.h"
+
+namespace orvandel {
+
+std::string EdgeCountCaption(const PolygonModel& model) { return IntToStr(model.EdgeCount); }
+
+std::string AngleCaption(const PolygonModel& model) {
+    return FormatFloat("0.##", 360.0L / static_cast<long double>(model.EdgeCount));
+}
+
+}  // namespace orvandel

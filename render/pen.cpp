@@ -1,0 +1,12 @@
+#include "render/pen.h"
+
+#include "geometry/checked.h"
+
+namespace orvandel {
+
+TColor PenColor(const PenState& pen) {
+    CheckIndex(pen.PenColorIndex, 0, Palette.size() - 1, "pen colour index");
+    return Palette[pen.PenColorIndex];
+}
+
+}  // namespace orvandel

@@ -1,0 +1,14 @@
+#include "render/scene.h"
+
+#include "render/figure.h"
+
+namespace orvandel {
+
+void CreateScene(Scene& scene, TCanvas& drawingArea) {
+    CreatePictures(scene.Pictures, drawingArea);
+    DrawFigure(scene);
+    AddRestoreRect(scene.Pictures, scene.Pictures.FullRect);
+    RestoreScreen(scene.Pictures);
+}
+
+}  // namespace orvandel
