@@ -1,1 +1,212 @@
-// implementation follows
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/line_raster.h"
+#include "platform/range_error.h"
+#include "platform/scanline.h"
+
+namespace orvandel {
+
+namespace {
+
+constexpr int kMaxPenWidth = 5;
+
+void CheckPenWidth(int width) {
+    if (width < 1 || width > kMaxPenWidth)
+        throw RangeError("pen width " + std::to_string(width) + " is outside 1.." +
+                         std::to_string(kMaxPenWidth));
+}
+
+// The bounding box of what a primitive painted, reported once at its end.
+class PaintedBox {
+public:
+    void Add(std::int64_t first, std::int64_t last, std::int64_t y) {
+        left_ = std::min(left_, first);
+        right_ = std::max(right_, last);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    TRect Rect() const {
+        if (left_ > right_) return {};
+        return {static_cast<std::int32_t>(left_), static_cast<std::int32_t>(top_),
+                static_cast<std::int32_t>(right_ + 1), static_cast<std::int32_t>(bottom_ + 1)};
+    }
+
+private:
+    std::int64_t left_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t top_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t right_ = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom_ = std::numeric_limits<std::int64_t>::min();
+};
+
+// Paints the part of span that lies in row y of a surface `width` wide.
+void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span span, std::uint32_t rgb,
+               PaintedBox& painted) {
+    const std::int64_t first = std::max<std::int64_t>(span.First, 0);
+    const std::int64_t last = std::min(span.Last, width - 1);
+    if (first > last) return;
+    std::uint32_t* row = rows[y];
+    std::fill(row + first, row + last + 1, rgb);
+    painted.Add(first, last, y);
+}
+
+Span Shifted(Span span, std::int64_t offset) { return {span.First + offset, span.Last + offset}; }
+
+}  // namespace
+
+void TCanvas::Damage(const TRect& r) {
+    if (!r.IsEmpty() && damageListener_) damageListener_(r);
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    CheckPenWidth(Pen.Width);
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    const std::int64_t width = Width();
+    const std::int64_t height = Height();
+    if (width == 0 || height == 0) return;
+
+    // A brush of even diameter cannot be centred on a pixel; it reaches one
+    // pixel further right and down than left and up.
+    const int brushWidth = Pen.Width;
+    const int before = (brushWidth - 1) / 2;
+    const int after = brushWidth - 1 - before;
+    const PixelWindow window{-after, -after, width - 1 + before, height - 1 + before};
+    const Rows rows(*pixels_);
+    const std::uint32_t rgb = ToQRgb(Pen.Color);
+    PaintedBox painted;
+    if (brushWidth == 1) {
+        ForEachLinePixel(from.X, from.Y, x, y, window, [&](int px, int py) {
+            rows[py][px] = rgb;
+            painted.Add(px, px, py);
+        });
+    } else {
+        EllipseRows brush;
+        brush.SetBox(brushWidth, brushWidth);
+        ForEachLinePixel(from.X, from.Y, x, y, window, [&](int px, int py) {
+            for (int j = 0; j < brushWidth; ++j) {
+                const std::int64_t row = std::int64_t{py} - before + j;
+                if (row < 0 || row >= height) continue;
+                PaintSpan(rows, width, row, Shifted(brush.Row(j), px - before), rgb, painted);
+            }
+        });
+    }
+    Damage(painted.Rect());
+}
+
+// A pen of width w is centred on the one-pixel outline: the ring is the inside
+// of the box grown by g = (w-1)/2 on every side less the interior (pixels
+// whose four neighbours are inside) of the box shrunk by w-1-g, so it is w
+// pixels thick along the axes and never leaves the box grown by g. The brush
+// fills that interior. With w = 1 this is the box's own outline and interior.
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    CheckPenWidth(Pen.Width);
+    const std::int64_t boxWidth = std::int64_t{right} - left;
+    const std::int64_t boxHeight = std::int64_t{bottom} - top;
+    if (boxWidth <= 0 || boxHeight <= 0) return;
+    const std::int64_t grow = (Pen.Width - 1) / 2;
+    const std::int64_t shrink = Pen.Width - 1 - grow;
+
+    const std::int64_t outerLeft = left - grow;
+    const std::int64_t outerTop = top - grow;
+    const std::int64_t outerWidth = boxWidth + 2 * grow;
+    const std::int64_t outerHeight = boxHeight + 2 * grow;
+    if (outerWidth > EllipseRows::kMaxSide || outerHeight > EllipseRows::kMaxSide) return;
+    const std::int64_t firstRow = std::max<std::int64_t>(outerTop, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(outerTop + outerHeight, Height()) - 1;
+    if (firstRow > lastRow || outerLeft >= Width() || outerLeft + outerWidth <= 0) return;
+
+    const std::int64_t innerLeft = left + shrink;
+    const std::int64_t innerTop = top + shrink;
+    const bool hasInterior = boxWidth > 2 * shrink && boxHeight > 2 * shrink;
+    outerRows_.SetBox(outerWidth, outerHeight);
+    if (hasInterior) innerRows_.SetBox(boxWidth - 2 * shrink, boxHeight - 2 * shrink);
+
+    const Rows rows(*pixels_);
+    const std::int64_t width = Width();
+    const std::uint32_t penRgb = ToQRgb(Pen.Color);
+    const std::uint32_t brushRgb = ToQRgb(Brush.Color);
+    const bool fill = Brush.Style == TBrushStyle::bsSolid;
+    PaintedBox painted;
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        const Span outer = Shifted(outerRows_.Row(y - outerTop), outerLeft);
+        if (outer.IsEmpty()) continue;
+        const Span interior =
+            hasInterior ? Shifted(innerRows_.InteriorRow(y - innerTop), innerLeft) : Span{};
+        if (interior.IsEmpty()) {
+            PaintSpan(rows, width, y, outer, penRgb, painted);
+            continue;
+        }
+        if (fill) PaintSpan(rows, width, y, interior, brushRgb, painted);
+        PaintSpan(rows, width, y, {outer.First, interior.First - 1}, penRgb, painted);
+        PaintSpan(rows, width, y, {interior.Last + 1, outer.Last}, penRgb, painted);
+    }
+    Damage(painted.Rect());
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    const TRect clipped = Intersection(r, ClipRect());
+    if (clipped.IsEmpty()) return;
+    const Rows rows(*pixels_);
+    const std::uint32_t rgb = ToQRgb(Brush.Color);
+    for (std::int64_t y = clipped.Top; y < clipped.Bottom; ++y)
+        std::fill(rows[y] + clipped.Left, rows[y] + clipped.Right, rgb);
+    Damage(clipped);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+    CopyBlock(dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top,
+              std::min(dest.Width(), sourceRect.Width()),
+              std::min(dest.Height(), sourceRect.Height()));
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    CopyBlock(x, y, bitmap.Canvas(), 0, 0, bitmap.Width(), bitmap.Height());
+}
+
+void TCanvas::CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
+                        std::int64_t sy, std::int64_t w, std::int64_t h) {
+    // Clipping happens in destination coordinates, with the source surface
+    // moved to where it lands, so both clips keep the pixels' correspondence.
+    const std::int64_t offsetX = sx - dx;
+    const std::int64_t offsetY = sy - dy;
+    const std::int64_t left = std::max({dx, std::int64_t{0}, -offsetX});
+    const std::int64_t top = std::max({dy, std::int64_t{0}, -offsetY});
+    const std::int64_t right = std::min({dx + w, std::int64_t{Width()}, source.Width() - offsetX});
+    const std::int64_t bottom =
+        std::min({dy + h, std::int64_t{Height()}, source.Height() - offsetY});
+    if (left >= right || top >= bottom) return;
+
+    // Taking the destination rows first detaches this image from any copy
+    // that shares storage with the source.
+    const Rows to(*pixels_);
+    const ConstRows from(*source.pixels_);
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    // Within one image, walking away from the rows being read keeps them intact.
+    if (offsetY >= 0) {
+        for (std::int64_t y = top; y < bottom; ++y)
+            std::memmove(to[y] + left, from[y + offsetY] + left + offsetX, bytes);
+    } else {
+        for (std::int64_t y = bottom - 1; y >= top; --y)
+            std::memmove(to[y] + left, from[y + offsetY] + left + offsetX, bytes);
+    }
+    Damage({static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+            static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)});
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!ClipRect().Contains(x, y))
+        throw RangeError("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") is outside the " + std::to_string(Width()) + " x " +
+                         std::to_string(Height()) + " surface");
+    return FromQRgb(ConstRows(*pixels_)[y][x]);
+}
+
+}  // namespace orvandel

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "platform/color.h"
+#include "platform/ellipse_raster.h"
 #include "platform/rect.h"
 
 namespace orvandel {
@@ -92,9 +93,14 @@ public:
 
 private:
     void Damage(const TRect& r);
+    // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
+    void CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
+                   std::int64_t sy, std::int64_t w, std::int64_t h);
 
     QImage* pixels_;
     TPoint penPos_;
+    EllipseRows outerRows_;
+    EllipseRows innerRows_;
     std::function<void(const TRect&)> damageListener_;
 };
 

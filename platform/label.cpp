@@ -1,0 +1,43 @@
+#include "platform/label.h"
+
+#include <QMouseEvent>
+
+#include "platform/mouse_button.h"
+
+namespace orvandel {
+
+TLabel::TLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption)
+    : QLabel(caption, parent) {
+    setGeometry(left, top, width, height);
+}
+
+void TLabel::SetColor(TColor color) {
+    color_ = color;
+    colored_ = true;
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(color)));
+    setPalette(colours);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    if (const auto button = ToMouseButton(event->button()); button && OnMouseDown) {
+        OnMouseDown(*button);
+    }
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (const auto button = ToMouseButton(event->button()); button && OnMouseUp) {
+        OnMouseUp(*button);
+    }
+}
+
+void TLabel::enterEvent(QEnterEvent*) {
+    if (OnMouseEnter) OnMouseEnter();
+}
+
+void TLabel::leaveEvent(QEvent*) {
+    if (OnMouseLeave) OnMouseLeave();
+}
+
+}  // namespace orvandel

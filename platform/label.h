@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <QLabel>
+
+#include "platform/color.h"
+#include "platform/paint_box.h"
+
+namespace orvandel {
+
+// A label with a background colour and mouse down, up, enter and leave
+// events. Qt holds the mouse for the label from a press to the last release,
+// so the release arrives even when the pointer has left the label.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption);
+
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+
+    std::function<void(TMouseButton)> OnMouseDown;
+    std::function<void(TMouseButton)> OnMouseUp;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseLeave;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    TColor color_ = 0;
+    bool colored_ = false;
+};
+
+}  // namespace orvandel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvandel {
+
+// Asks the user for the name of a file to save. Tests put a double in its
+// place; the program's own asks with Qt's save dialog, which also asks before
+// an existing file is replaced.
+class TSaveDialog {
+public:
+    virtual ~TSaveDialog() = default;
+
+    QString DefaultExt = "bmp";
+    QString Filter = "bitmap (*.bmp)";
+    QString FileName;
+
+    // True when the user confirmed a name, which is then in FileName.
+    virtual bool Execute(QWidget* parent);
+};
+
+}  // namespace orvandel
