@@ -1,1 +1,109 @@
-// implementation follows
+#include "platform/paint_box.h"
+
+#include <cmath>
+#include <optional>
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include "platform/qt_rect.h"
+
+namespace orvandel {
+
+namespace {
+
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return TMouseButton::mbLeft;
+        case Qt::RightButton: return TMouseButton::mbRight;
+        case Qt::MiddleButton: return TMouseButton::mbMiddle;
+        default: return std::nullopt;
+    }
+}
+
+// Fractional positions come from high-resolution devices; the control works
+// in whole pixels, and floor keeps -0.5 left of pixel 0.
+QPoint PixelAt(const QMouseEvent* event) {
+    return {static_cast<int>(std::floor(event->position().x())),
+            static_cast<int>(std::floor(event->position().y()))};
+}
+
+TRect United(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
+    : QWidget(parent), surface_(width, height) {
+    setGeometry(left, top, width, height);
+    setFixedSize(width, height);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Canvas().SetDamageListener([this](const TRect& r) { NoteDamage(r); });
+}
+
+void TPaintBox::Invalidate() {
+    paintHandlerDue_ = true;
+    update();
+}
+
+// Primitives can number hundreds of thousands per handler; they only grow
+// one rectangle, and a single queued call turns it into one update once the
+// handler has returned to the event loop.
+void TPaintBox::NoteDamage(const TRect& r) {
+    damage_ = damagePending_ ? United(damage_, r) : r;
+    damagePending_ = true;
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
+    QMetaObject::invokeMethod(this, [this] { RequestRepaintOfDamage(); }, Qt::QueuedConnection);
+}
+
+void TPaintBox::RequestRepaintOfDamage() {
+    repaintRequested_ = false;
+    if (!damagePending_) return;
+    damagePending_ = false;
+    const QRect rect = ToQRect(damage_);
+    requested_ = requested_.united(rect);
+    update(rect);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    // A paint that is not just showing our own damage means Qt needs the
+    // picture again (first show, exposure, a grab), so the handler redraws it.
+    if (!requested_.contains(event->region().boundingRect())) paintHandlerDue_ = true;
+    requested_ = QRect();
+    if (paintHandlerDue_) {
+        paintHandlerDue_ = false;
+        if (OnPaint) OnPaint();
+        // What the handler drew inside this paint is shown by it already.
+        if (damagePending_ && (QRegion(ToQRect(damage_)) - event->region()).isEmpty())
+            damagePending_ = false;
+    }
+    QPainter painter(this);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect, surface_.Image(), rect);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    const auto button = ToMouseButton(event->button());
+    const QPoint at = PixelAt(event);
+    if (button && OnMouseDown) OnMouseDown(*button, at.x(), at.y());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = PixelAt(event);
+    if (OnMouseMove) OnMouseMove(at.x(), at.y());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    const auto button = ToMouseButton(event->button());
+    const QPoint at = PixelAt(event);
+    if (button && OnMouseUp) OnMouseUp(*button, at.x(), at.y());
+}
+
+}  // namespace orvandel

@@ -44,6 +44,8 @@ private:
     TRect damage_;
     bool damagePending_ = false;
     bool repaintRequested_ = false;
+    // What was handed to update() and not yet painted.
+    QRect requested_;
     bool paintHandlerDue_ = true;
 };
 
