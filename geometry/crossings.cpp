@@ -1,1 +1,56 @@
+#include "geometry/crossings.h"
 
+#include <cmath>
+
+#include "geometry/crossing_tolerance.h"
+#include "geometry/sector_pairs.h"
+
+namespace orvandel {
+namespace {
+
+// The lines of two chords of a regular n-gon meet at a multiple of pi/n, and
+// no chord is shorter than 50 px for n <= 60, so this cross product exceeds
+// 100 px^2 unless the chords are parallel, when rounding leaves at most
+// 5e-13 px^2 of it.
+constexpr long double kParallelLimit = 1e-6L;
+
+// Signed distance of p from the line through the centre and vertex v,
+// positive on the clockwise side of the ray towards v.
+long double ClockwiseDistance(ExtendedPoint v, ExtendedPoint p) {
+    return (v.Y * p.X - v.X * p.Y) / std::hypot(v.X, v.Y);
+}
+
+}  // namespace
+
+std::optional<ExtendedPoint> ChordCrossing(const ExactPolygon& polygon, int a, int b, int c, int d) {
+    const ExtendedPoint& pa = polygon.Vertices(a);
+    const ExtendedPoint& pb = polygon.Vertices(b);
+    const ExtendedPoint& pc = polygon.Vertices(c);
+    const ExtendedPoint& pd = polygon.Vertices(d);
+    const long double d1x = pb.X - pa.X;
+    const long double d1y = pb.Y - pa.Y;
+    const long double d2x = pd.X - pc.X;
+    const long double d2y = pd.Y - pc.Y;
+    const long double den = d1x * d2y - d1y * d2x;
+    if (std::fabs(den) < kParallelLimit) return std::nullopt;
+    const long double t = ((pc.X - pa.X) * d2y + (pa.Y - pc.Y) * d2x) / den;
+    if (t <= 0 || t >= 1) return std::nullopt;
+    return ExtendedPoint{pa.X + t * d1x, pa.Y + t * d1y};
+}
+
+bool InFirstSector(const ExactPolygon& polygon, ExtendedPoint p) {
+    return ClockwiseDistance(polygon.Vertices(1), p) >= -kRayTolerance &&
+           ClockwiseDistance(polygon.Vertices(2), p) < -kRayTolerance;
+}
+
+void FindCrossings(CrossingTable& table, const PolygonModel& model) {
+    ResetCrossingTable(table);
+    const ExactPolygon polygon = MakeExactPolygon(model.EdgeCount);
+    ForEachSectorPair(model.EdgeCount, [&](int a, int b, int c, int d) {
+        if (const auto p = ChordCrossing(polygon, a, b, c, d); p && InFirstSector(polygon, *p)) {
+            RegisterCrossing(table, p->X, p->Y);
+        }
+    });
+}
+
+}  // namespace orvandel

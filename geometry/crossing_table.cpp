@@ -1,0 +1,48 @@
+#include "geometry/crossing_table.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "geometry/checked.h"
+
+namespace orvandel {
+namespace {
+
+void CountOneMorePair(Crossing& crossing) {
+    if (crossing.Count == std::numeric_limits<std::uint8_t>::max()) {
+        throw std::overflow_error("overflow check error: crossing pair count exceeds 255");
+    }
+    ++crossing.Count;
+}
+
+}  // namespace
+
+Crossing& CrossingTable::Crossings(int i) {
+    CheckIndex(i, 1, kMaxCrossingCount, "crossing number");
+    return EntryTable[static_cast<std::size_t>(i - 1)];
+}
+
+const Crossing& CrossingTable::Crossings(int i) const {
+    CheckIndex(i, 1, kMaxCrossingCount, "crossing number");
+    return EntryTable[static_cast<std::size_t>(i - 1)];
+}
+
+void ResetCrossingTable(CrossingTable& table) {
+    for (Crossing& crossing : table.EntryTable) crossing.Count = 0;
+    table.CrossingCount = 0;
+    ClearCrossingIndex(table.Index);
+}
+
+void RegisterCrossing(CrossingTable& table, long double x, long double y) {
+    const ExtendedPoint point{x, y};
+    if (const int entry = FindCrossingEntry(table.Index, point); entry != 0) {
+        CountOneMorePair(table.Crossings(entry));
+        return;
+    }
+    const int entry = table.CrossingCount + 1;
+    table.Crossings(entry) = {1, static_cast<float>(x), static_cast<float>(y)};
+    AddCrossingEntry(table.Index, entry, point);
+    table.CrossingCount = static_cast<std::uint16_t>(entry);
+}
+
+}  // namespace orvandel

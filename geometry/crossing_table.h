@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "geometry/crossing_index.h"
+
+namespace orvandel {
+
+// One crossing point of the first sector. Count is the number of pairs of
+// diagonals that cross there while the search runs, and the number of
+// diagonals through it once RankCrossings has run. X and Y are its centred
+// coordinates rounded to single, for drawing.
+struct Crossing {
+    std::uint8_t Count;
+    float X;
+    float Y;
+};
+
+// The crossings found by the last search: entries 1..CrossingCount are in use.
+// All storage is inside the struct, so searching and ranking allocate nothing.
+struct CrossingTable {
+    std::array<Crossing, kMaxCrossingCount> EntryTable{};
+    std::uint16_t CrossingCount = 0;
+    CrossingIndex Index;                                   // exact points of entries 1..CrossingCount
+    std::array<Crossing, kMaxCrossingCount> RankScratch{};  // RankCrossings' counting sort target
+
+    // Entries are numbered 1..10000; any other number throws std::out_of_range.
+    Crossing& Crossings(int i);
+    const Crossing& Crossings(int i) const;
+};
+
+// Sets every entry's Count to 0, keeping its X and Y, and empties the table
+// and its index.
+void ResetCrossingTable(CrossingTable& table);
+
+// Counts one more pair of diagonals crossing at (x, y): into the first entry
+// in table order that coincides with the point, or else into a new entry.
+// A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
+// throws std::overflow_error. The table must not have been ranked since the
+// last reset, because ranking reorders the entries behind the index's back.
+void RegisterCrossing(CrossingTable& table, long double x, long double y);
+
+}  // namespace orvandel
