@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/color.h"
+#include "render/scene.h"
+
+namespace orvandel {
+
+// The marker colour of a point with Count diagonals through it.
+TColor MultiplicityColor(std::uint8_t count);
+
+// Searches the first sector, ranks the table and draws every crossing point
+// of the figure, n rotated copies per entry, on ScreenPicture and at once on
+// the drawing area. Nothing is restored first.
+void ShowCrossings(Scene& scene);
+
+// The n rotated dots of one first-sector point (X, Y) in centred coordinates.
+void DrawCrossingMarkers(Scene& scene, std::uint8_t count, float x, float y);
+
+}  // namespace orvandel

@@ -1,0 +1,79 @@
+#include "render/statistics_panel.h"
+
+#include "geometry/checked.h"
+#include "platform/format.h"
+
+namespace orvandel {
+namespace {
+
+constexpr TRect kPanel = {600, 100, 800, 800};
+constexpr int kValueRight = 790;
+constexpr int kOtherMultiplicities = 9;
+
+}  // namespace
+
+Tally TallyCrossings(const CrossingTable& table) {
+    Tally tally{};
+    for (int i = 1; i <= table.CrossingCount; ++i) {
+        const int m = table.Crossings(i).Count;
+        ++tally[m >= 2 && m <= 8 ? m : kOtherMultiplicities];
+    }
+    return tally;
+}
+
+std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
+    const int n = scene.Model.EdgeCount;
+    const Tally tally = TallyCrossings(scene.Crossings);
+    const auto diagonals = CheckedNarrow<std::uint16_t>(n * (n - 1) / 2 - n, "diagonal count");
+    const auto centre = CheckedNarrow<std::uint16_t>(n % 2 == 0 ? n / 2 : 0, "centre count");
+
+    std::vector<StatisticsRow> rows = {
+        {"statistics", 610, 100, std::nullopt},
+        {"edges/angles", 610, 130, n},
+        {"diagonals", 610, 160, diagonals},
+        {"intersections", 610, 210, std::nullopt},
+    };
+    for (int m = 2; m <= 8; ++m) {
+        rows.push_back({IntToStr(m), 620, 240 + 30 * (m - 2),
+                        CheckedNarrow<std::int32_t>(std::int64_t{tally[m]} * n, "point count")});
+    }
+    rows.push_back({"  > 8", 610, 450,
+                    CheckedNarrow<std::int32_t>(std::int64_t{tally[kOtherMultiplicities]} * 9,
+                                                "point count")});
+    rows.push_back({"center", 610, 480, centre});
+    rows.push_back({"repaint to close statistics", 610, 780, std::nullopt});
+    return rows;
+}
+
+void DrawStatisticsPanel(Scene& scene) {
+    if (!scene.CrossingsShown) return;
+    const std::vector<StatisticsRow> rows = StatisticsRows(scene);
+    TCanvas& area = *scene.Pictures.DrawingArea;
+
+    area.Brush.Color = clWhite;
+    area.Brush.Style = TBrushStyle::bsSolid;
+    area.FillRect(kPanel);
+
+    area.Pen.Width = 2;
+    area.Pen.Color = clBlack;
+    area.MoveTo(600, 100);
+    area.LineTo(600, 800);
+    area.LineTo(800, 800);
+    area.LineTo(800, 100);
+    area.LineTo(600, 100);
+
+    area.Brush.Style = TBrushStyle::bsClear;
+    area.Font.Name = "arial";
+    area.Font.Height = 20;
+    area.Font.Color = clBlack;
+    for (const StatisticsRow& row : rows) {
+        area.TextOut(row.LabelX, row.Y, row.Label);
+        if (row.Value) {
+            const std::string value = IntToStr(*row.Value);
+            const int width = CheckedNarrow<std::uint16_t>(area.TextWidth(value), "text width");
+            area.TextOut(kValueRight - width, row.Y, value);
+        }
+    }
+}
+
+}  // namespace orvandel

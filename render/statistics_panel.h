@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/crossing_table.h"
+#include "render/scene.h"
+
+namespace orvandel {
+
+// Tally[m] for m = 2..8: table entries of multiplicity m; Tally[9]: entries
+// of any other multiplicity. Each entry stands for n points of the figure.
+using Tally = std::array<std::uint16_t, 10>;
+
+Tally TallyCrossings(const CrossingTable& table);
+
+// One line of the panel: its label at (LabelX, Y) and, for most rows, a
+// value drawn right-aligned to end at x = 790.
+struct StatisticsRow {
+    std::string Label;
+    int LabelX;
+    int Y;
+    std::optional<std::int32_t> Value;
+};
+
+// The panel's lines, top to bottom, for the scene's n and crossing table.
+std::vector<StatisticsRow> StatisticsRows(const Scene& scene);
+
+// The statistics button: when the markers of a complete search are shown,
+// draws the panel straight onto the drawing area; otherwise does nothing.
+void DrawStatisticsPanel(Scene& scene);
+
+}  // namespace orvandel
