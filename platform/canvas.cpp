@@ -106,6 +106,7 @@ void TCanvas::LineTo(int x, int y) {
 // whose four neighbours are inside) of the box shrunk by w-1-g, so it is w
 // pixels thick along the axes and never leaves the box grown by g. The brush
 // fills that interior. With w = 1 this is the box's own outline and interior.
+// An empty box draws nothing, whatever the pen.
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     CheckPenWidth(Pen.Width);
     const std::int64_t boxWidth = std::int64_t{right} - left;

@@ -1,0 +1,231 @@
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/bitmap.h"
+#include "platform/range_error.h"
+#include "pixels.h"
+
+namespace orvandel {
+namespace {
+
+using test::DamageLog;
+using test::PixelSet;
+using test::PixelsOf;
+
+const std::vector<test::Ink> kLegend = {{clBlack, '.'}, {clWhite, '#'}};
+
+struct LineCase {
+    const char* Name;
+    TPoint From;
+    TPoint To;
+    std::vector<std::string> Picture;
+};
+
+TEST(LineTo, PaintsBresenhamPixelsWithoutTheEndPixel) {
+    const LineCase cases[] = {
+        {"rightwards", {1, 2}, {5, 2}, {"......", "......", ".####.", "......", "......"}},
+        {"leftwards", {5, 2}, {1, 2}, {"......", "......", "..####", "......", "......"}},
+        {"downwards", {2, 0}, {2, 4}, {"..#...", "..#...", "..#...", "..#...", "......"}},
+        {"upwards", {2, 4}, {2, 0}, {"......", "..#...", "..#...", "..#...", "..#..."}},
+        {"diagonal", {0, 0}, {4, 4}, {"#.....", ".#....", "..#...", "...#..", "......"}},
+        {"anti-diagonal", {5, 0}, {1, 4}, {".....#", "....#.", "...#..", "..#...", "......"}},
+        // Halfway steps round away from the start, so reversing a line can
+        // move pixels.
+        {"half slope", {0, 0}, {4, 2}, {"#.....", ".##...", "...#..", "......", "......"}},
+        {"half slope back", {4, 2}, {0, 0}, {".#....", "..##..", "....#.", "......", "......"}},
+        {"steep", {1, 0}, {2, 4}, {".#....", ".#....", "..#...", "..#...", "......"}},
+        {"one step", {3, 3}, {4, 3}, {"......", "......", "......", "...#..", "......"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap bitmap(6, 5);
+        bitmap.Canvas().Pen.Color = clWhite;
+        bitmap.Canvas().MoveTo(c.From.X, c.From.Y);
+        bitmap.Canvas().LineTo(c.To.X, c.To.Y);
+        EXPECT_EQ(test::Picture(bitmap, kLegend), c.Picture);
+        EXPECT_EQ(bitmap.Canvas().PenPos(), c.To);
+    }
+}
+
+TEST(LineTo, ZeroLengthPaintsNothingAndReportsNoDamage) {
+    TBitmap bitmap(4, 4);
+    DamageLog damage;
+    damage.Attach(bitmap.Canvas());
+    for (int width = 1; width <= 5; ++width) {
+        bitmap.Canvas().Pen = {clWhite, width};
+        bitmap.Canvas().MoveTo(2, 2);
+        bitmap.Canvas().LineTo(2, 2);
+    }
+    EXPECT_TRUE(PixelsOf(bitmap, clWhite).empty());
+    EXPECT_TRUE(damage.Boxes.empty());
+}
+
+TEST(LineTo, PolylinePaintsEachCornerOnce) {
+    TBitmap bitmap(5, 5);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clWhite;
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(3, 0);
+    canvas.LineTo(3, 3);
+    EXPECT_EQ(test::Picture(bitmap, kLegend),
+              (std::vector<std::string>{"####.", "...#.", "...#.", ".....", "....."}));
+}
+
+TEST(LineTo, PenWidthOutsideOneToFiveRaisesRangeError) {
+    for (const int width : {0, 6, -1}) {
+        SCOPED_TRACE(width);
+        TBitmap bitmap(4, 4);
+        bitmap.Canvas().Pen.Width = width;
+        EXPECT_THROW(bitmap.Canvas().LineTo(3, 3), RangeError);
+        EXPECT_THROW(bitmap.Canvas().Ellipse(0, 0, 3, 3), RangeError);
+    }
+}
+
+// The round brush of each width as a one-step line from (3, 3) stamps it; an
+// even brush has its centre right of and below that pixel.
+struct StampCase {
+    int Width;
+    std::vector<std::string> Picture;
+};
+
+const StampCase kStamps[] = {
+    {1, {".......", ".......", ".......", "...#...", ".......", ".......", "......."}},
+    {2, {".......", ".......", ".......", "...##..", "...##..", ".......", "......."}},
+    {3, {".......", ".......", "..###..", "..###..", "..###..", ".......", "......."}},
+    {4, {".......", ".......", "...##..", "..####.", "..####.", "...##..", "......."}},
+    {5, {".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."}},
+};
+
+TEST(LineTo, WidePenStampsARoundBrushOnEachStep) {
+    for (const StampCase& c : kStamps) {
+        SCOPED_TRACE(c.Width);
+        TBitmap bitmap(7, 7);
+        bitmap.Canvas().Pen = {clWhite, c.Width};
+        bitmap.Canvas().MoveTo(3, 3);
+        bitmap.Canvas().LineTo(4, 3);
+        EXPECT_EQ(test::Picture(bitmap, kLegend), c.Picture);
+    }
+}
+
+TEST(LineTo, WidePenLeavesTheEndPixelUnstamped) {
+    TBitmap bitmap(9, 5);
+    bitmap.Canvas().Pen = {clWhite, 3};
+    bitmap.Canvas().MoveTo(1, 2);
+    bitmap.Canvas().LineTo(6, 2);
+    EXPECT_EQ(test::Picture(bitmap, kLegend),
+              (std::vector<std::string>{".........", "#######..", "#######..", "#######..",
+                                        "........."}));
+}
+
+// Textbook Bresenham with a decision variable, stepping through every pixel;
+// ">= 0" makes halfway steps round away from the start.
+PixelSet ReferenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                       const TRect& keep) {
+    PixelSet pixels;
+    const std::int64_t dx = std::llabs(x2 - x1);
+    const std::int64_t dy = std::llabs(y2 - y1);
+    const std::int64_t sx = x2 >= x1 ? 1 : -1;
+    const std::int64_t sy = y2 >= y1 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const std::int64_t major = xMajor ? dx : dy;
+    const std::int64_t minor = xMajor ? dy : dx;
+    std::int64_t decision = 2 * minor - major;
+    std::int64_t x = x1;
+    std::int64_t y = y1;
+    for (std::int64_t i = 0; i < major; ++i) {
+        if (keep.Contains(x, y)) pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+        if (decision >= 0) {
+            (xMajor ? y : x) += xMajor ? sy : sx;
+            decision -= 2 * major;
+        }
+        decision += 2 * minor;
+        (xMajor ? x : y) += xMajor ? sx : sy;
+    }
+    return pixels;
+}
+
+struct FarLine {
+    TPoint From;
+    TPoint To;
+};
+
+const FarLine kFarLines[] = {
+    {{-40000, -40000}, {40000, 40000}},   {{-100000, 17}, {100000, 30}},
+    {{100000, 3}, {-100000, 50}},         {{30, -100000}, {10, 100000}},
+    {{-32768, -32768}, {32767, 40}},      {{-32768, 32767}, {32767, -32768}},
+    {{5, 5}, {100000, 100003}},           {{70, -5}, {-5, 70}},
+    {{-1000, 40}, {40, -1000}},           {{63, 47}, {-100000, -99999}},
+    {{-100000, 100000}, {100000, -100000}}, {{-99999, 24}, {100000, 24}},
+};
+
+TEST(LineTo, FarOffLinePaintsExactlyTheVisiblePixelsOfTheWholeLine) {
+    for (const FarLine& line : kFarLines) {
+        SCOPED_TRACE(std::to_string(line.From.X) + "," + std::to_string(line.From.Y) + " -> " +
+                     std::to_string(line.To.X) + "," + std::to_string(line.To.Y));
+        TBitmap bitmap(64, 48);
+        DamageLog damage;
+        damage.Attach(bitmap.Canvas());
+        bitmap.Canvas().Pen.Color = clWhite;
+        bitmap.Canvas().MoveTo(line.From.X, line.From.Y);
+        bitmap.Canvas().LineTo(line.To.X, line.To.Y);
+        const PixelSet expected =
+            ReferenceLine(line.From.X, line.From.Y, line.To.X, line.To.Y, {0, 0, 64, 48});
+        EXPECT_EQ(PixelsOf(bitmap, clWhite), expected);
+        const TRect painted = test::BoundsOfAllBut(bitmap, clBlack);
+        EXPECT_EQ(damage.Boxes,
+                  painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
+    }
+}
+
+TEST(LineTo, FarOffWideLineStampsTheVisibleSteps) {
+    for (const StampCase& stamp : kStamps) {
+        for (const FarLine& line : kFarLines) {
+            SCOPED_TRACE("width " + std::to_string(stamp.Width) + " from " +
+                         std::to_string(line.From.X) + "," + std::to_string(line.From.Y));
+            TBitmap bitmap(64, 48);
+            bitmap.Canvas().Pen = {clWhite, stamp.Width};
+            bitmap.Canvas().MoveTo(line.From.X, line.From.Y);
+            bitmap.Canvas().LineTo(line.To.X, line.To.Y);
+            PixelSet expected;
+            for (const auto& [x, y] :
+                 ReferenceLine(line.From.X, line.From.Y, line.To.X, line.To.Y, {-3, -3, 67, 51}))
+                for (int row = 0; row < 7; ++row)
+                    for (int column = 0; column < 7; ++column) {
+                        const int px = x + column - 3;
+                        const int py = y + row - 3;
+                        if (stamp.Picture[row][column] == '#' && px >= 0 && px < 64 && py >= 0 &&
+                            py < 48)
+                            expected.insert({px, py});
+                    }
+            EXPECT_EQ(PixelsOf(bitmap, clWhite), expected);
+        }
+    }
+}
+
+// Iterating all 2^32 steps would take far longer than the test's run.
+TEST(LineTo, LineAcrossTheWholeIntRangeCostsOnlyItsVisiblePart) {
+    // The round brush of width 5 reaches three pixels across a diagonal.
+    const struct {
+        int Width;
+        int Band;
+    } cases[] = {{1, 0}, {5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        TBitmap bitmap(32, 32);
+        bitmap.Canvas().Pen = {clWhite, c.Width};
+        bitmap.Canvas().MoveTo(INT_MIN, INT_MIN);
+        bitmap.Canvas().LineTo(INT_MAX, INT_MAX);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                EXPECT_EQ(bitmap.Pixel(x, y), std::abs(x - y) <= c.Band ? clWhite : clBlack)
+                    << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,130 @@
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/bitmap.h"
+#include "platform/picture_file.h"
+
+namespace orvandel {
+namespace {
+
+std::string Bytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture whose every pixel differs, so that any swap of channels, rows or
+// columns shows.
+QImage Sample() {
+    TBitmap bitmap(13, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) {
+            bitmap.Canvas().Brush.Color = static_cast<TColor>((x * 19) | (y * 37) << 8 | 0x5A0000);
+            bitmap.Canvas().FillRect({x, y, x + 1, y + 1});
+        }
+    return bitmap.Image().copy();
+}
+
+void ExpectSamePixels(const QImage& image, const QString& path) {
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> data(
+        stbi_load(path.toLocal8Bit().constData(), &w, &h, &channels, 3), stbi_image_free);
+    ASSERT_TRUE(data) << stbi_failure_reason();
+    ASSERT_EQ(w, image.width());
+    ASSERT_EQ(h, image.height());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = data.get() + 3 * (y * w + x);
+            const QRgb want = image.pixel(x, y);
+            EXPECT_EQ(qRgb(p[0], p[1], p[2]), want) << x << "," << y;
+        }
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(WritePictureFile, WritesBmpAndPngThatAnotherReaderSeesPixelForPixel) {
+    QTemporaryDir folder;
+    const QImage image = Sample();
+    for (const auto& [name, format] :
+         {std::pair{"picture.bmp", PictureFormat::Bmp}, std::pair{"picture.png", PictureFormat::Png}}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(name);
+        WritePictureFile(image, path, format);
+        ExpectSamePixels(image, path);
+    }
+    EXPECT_EQ(Bytes(folder.filePath("picture.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(Bytes(folder.filePath("picture.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(Entries(folder.path()).size(), 2);
+}
+
+TEST(WritePictureFile, ReplacesAnExistingFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.png");
+    WritePictureFile(QImage(3, 3, QImage::Format_RGB32), path, PictureFormat::Png);
+    const QImage image = Sample();
+    WritePictureFile(image, path, PictureFormat::Png);
+    ExpectSamePixels(image, path);
+    EXPECT_EQ(Entries(folder.path()), QStringList{"picture.png"});
+}
+
+void ExpectFailure(const QString& path, const std::string& reason, const QImage& image = Sample()) {
+    try {
+        WritePictureFile(image, path, PictureFormat::Bmp);
+        ADD_FAILURE() << "no error";
+    } catch (const PictureFileError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("\"" + path.toStdString() + "\""), std::string::npos) << what;
+        EXPECT_NE(what.find(reason), std::string::npos) << what;
+    }
+}
+
+TEST(WritePictureFile, FailsWithoutTouchingAnythingWhenItCannotWrite) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.bmp"));
+    const QString kept = folder.filePath("kept.bmp");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    ExpectFailure(folder.filePath("missing/picture.bmp"), "no such folder");
+    ExpectFailure(folder.filePath("taken.bmp"), "folder");
+    // An empty image fails only once the temporary file exists.
+    ExpectFailure(kept, "", QImage());
+    EXPECT_EQ(Bytes(kept), "old contents");
+    EXPECT_EQ(Entries(folder.path()), (QStringList{"kept.bmp", "taken.bmp"}));
+}
+
+TEST(WritePictureFile, FailsInAReadOnlyFolderLeavingTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.bmp");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    ExpectFailure(path, "ermission");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Bytes(path), "old contents");
+    EXPECT_EQ(Entries(folder.path()), QStringList{"picture.bmp"});
+}
+
+}  // namespace
+}  // namespace orvandel
