@@ -9,20 +9,12 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "platform/mouse_button.h"
 #include "platform/qt_rect.h"
 
 namespace orvandel {
 
 namespace {
-
-std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return TMouseButton::mbLeft;
-        case Qt::RightButton: return TMouseButton::mbRight;
-        case Qt::MiddleButton: return TMouseButton::mbMiddle;
-        default: return std::nullopt;
-    }
-}
 
 // Fractional positions come from high-resolution devices; the control works
 // in whole pixels, and floor keeps -0.5 left of pixel 0.
