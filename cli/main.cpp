@@ -9,20 +9,27 @@
 #include "platform/picture_file.h"
 
 namespace {
+
 constexpr int kFailure = 2;
-}
+
+// Qt's own diagnostics (such as a missing runtime folder of the offscreen
+// platform) are not the user's business; the command speaks for itself.
+void DropQtDiagnostics(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    // Text is drawn through Qt's font engine, which needs a GUI application
-    // but no display: the offscreen platform serves.
-    // Qt gets no arguments of ours, so it neither acts on nor removes any.
     const std::vector<std::string> words(argv + 1, argv + argc);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-
     try {
-        orvandel::RunCommand(orvandel::ParseArguments(words), std::cout);
+        const orvandel::Arguments arguments = orvandel::ParseArguments(words);
+        // Text is drawn through Qt's font engine, which needs a GUI
+        // application but no display: the offscreen platform serves. Qt gets
+        // none of our arguments, so it neither acts on nor removes any.
+        qInstallMessageHandler(DropQtDiagnostics);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        orvandel::RunCommand(arguments, std::cout);
     } catch (const orvandel::UsageError& error) {
         std::cerr << "orvandel-cli: " << error.what() << '\n';
         return kFailure;

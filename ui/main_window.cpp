@@ -1,21 +1,261 @@
 #include "ui/main_window.h"
 
+#include <exception>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/font.h"
+#include "platform/picture_file.h"
+#include "render/crossing_markers.h"
+#include "render/figure.h"
 #include "render/pictures.h"
+#include "render/statistics_panel.h"
+#include "ui/edge_count.h"
 
 namespace orvandel {
+namespace {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>()) {
+constexpr int kClientWidth = 1154;
+constexpr int kClientHeight = 1019;
+
+QFont ArialFont(int height, bool bold = false) {
+    TFont font;
+    font.Name = "Arial";
+    font.Height = height;
+    font.Bold = bold;
+    return ToQFont(font);
+}
+
+void SetTextColor(QWidget& widget, TColor colour) {
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::ButtonText, QColor::fromRgb(ToQRgb(colour)));
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(ToQRgb(colour)));
+    widget.setPalette(colours);
+}
+
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption, TColor colour) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(left, top, width, height);
+    button->setFont(ArialFont(-16, true));
+    SetTextColor(*button, colour);
+    return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int height,
+                        const char* caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setGeometry(left, top, width, height);
+    box->setFont(ArialFont(-15, true));
+    return box;
+}
+
+TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height, const char* caption) {
+    auto* label = new TLabel(parent, left, top, width, height, caption);
+    label->setFont(ArialFont(-13));
+    return label;
+}
+
+TPaintBox* MakePicker(QWidget* parent, int left, int top, int width, int height) {
+    auto* box = new TPaintBox(parent, left, top, width, height);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), scene_(std::make_unique<Scene>()), formSurface_(kClientWidth, kClientHeight) {
+    ReportError = [this](const QString& message) {
+        QMessageBox::critical(this, windowTitle(), message);
+    };
     setWindowTitle("Orvandel");
-    setFixedSize(1154, 1019);
-    PaintBox1 = new TPaintBox(this, 8, 8, 1001, 1001);
+    setFixedSize(kClientWidth, kClientHeight);
+    QFont windowFont("Sans Serif");
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(clBtnFace)));
+    setPalette(colours);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    CreateControls();
+    stepper_ = std::make_unique<EdgeCountStepper>(*scene_, *Timer1, *Label1, *Label3, *CheckBox1,
+                                                  *CheckBox2);
+    ConnectHandlers();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() {
-    CreateScene(*scene_, PaintBox1->Canvas());
-    PaintBox1->OnPaint = [this] { PaintBox1Paint(scene_->Pictures); };
+void TForm1::CreateControls() {
+    PaintBox1 = new TPaintBox(this, 8, 8, 1001, 1001);
+    Label5 = MakeCaption(this, 1024, 8, 80, 16, "save image to");
+    BitBtn1 = MakeButton(this, 1024, 32, 113, 25, "file", clBlue);
+    BitBtn2 = MakeButton(this, 1024, 64, 113, 25, "clipboard", clFuchsia);
+    BitBtn3 = MakeButton(this, 1024, 120, 113, 25, "repaint", clNavy);
+    BitBtn4 = MakeButton(this, 1024, 160, 113, 25, "statistics", clGreen);
+    CheckBox1 = MakeCheckBox(this, 1024, 208, 121, 17, "intersections");
+    Label2 = MakeCaption(this, 1024, 240, 35, 16, "edges");
+
+    Label1 = new TLabel(this, 1024, 264, 113, 25, "3");
+    Label1->setFont(ArialFont(-21, true));
+    Label1->SetColor(clYellow);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setCursor(Qt::PointingHandCursor);
+
+    Label4 = MakeCaption(this, 1024, 296, 31, 16, "angle");
+
+    Label3 = new TLabel(this, 1024, 320, 113, 25, "120");
+    Label3->setFont(ArialFont(-19));
+    SetTextColor(*Label3, clBlack);
+    Label3->SetColor(clMoneyGreen);
+    Label3->setAlignment(Qt::AlignCenter);
+
+    CheckBox2 = MakeCheckBox(this, 1024, 352, 129, 17, "integer angles");
+    Label8 = MakeCaption(this, 1024, 448, 52, 16, "magnifier");
+    EnlBox = MakePicker(this, 1024, 472, 105, 25);
+    magnBox = MakePicker(this, 1024, 512, 105, 105);
+    Label6 = MakeCaption(this, 1024, 632, 53, 16, "pen color");
+    PaintBox2 = MakePicker(this, 1024, 656, 91, 121);
+    Label7 = MakeCaption(this, 1024, 784, 55, 16, "pen width");
+    PaintBox3 = MakePicker(this, 1024, 808, 91, 48);
+    SpeedButton1 = MakeButton(this, 1024, 880, 97, 33, "reset", clRed);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(400);
+
+    SaveDialog1 = std::make_unique<TSaveDialog>();
+
+    setTabOrder(CheckBox1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, CheckBox2);
+    setTabOrder(CheckBox2, BitBtn4);
+}
+
+void TForm1::ConnectHandlers() {
+    auto guard = [this](void (TForm1::*handler)()) {
+        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(SpeedButton1, &QPushButton::clicked, this, guard(&TForm1::SpeedButton1Click));
+    connect(BitBtn1, &QPushButton::clicked, this, guard(&TForm1::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guard(&TForm1::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guard(&TForm1::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, guard(&TForm1::BitBtn4Click));
+    connect(CheckBox1, &QCheckBox::toggled, this, guard(&TForm1::CheckBox1Click));
+
+    EdgeCountStepper& stepper = *stepper_;
+    connect(Timer1, &QTimer::timeout, this, [this, &stepper] { Guarded([&] { stepper.Timer1Timer(); }); });
+    Label1->OnMouseDown = [this, &stepper](TMouseButton button) {
+        Guarded([&] { stepper.Label1MouseDown(button); });
+    };
+    Label1->OnMouseUp = [this, &stepper](TMouseButton) { Guarded([&] { stepper.Label1MouseUp(); }); };
+    Label1->OnMouseEnter = [this, &stepper] { Guarded([&] { stepper.Label1MouseEnter(); }); };
+    Label1->OnMouseLeave = [this, &stepper] { Guarded([&] { stepper.Label1MouseLeave(); }); };
+
+    PaintBox1->OnPaint = [this] { Guarded([this] { PaintBox1Paint(scene_->Pictures); }); };
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportError(QString::fromStdString(error.what()));
+    }
+}
+
+void TForm1::FormCreate() { CreateScene(*scene_, PaintBox1->Canvas()); }
+
+void TForm1::SpeedButton1Click() {
+    SetEdgeCount(*scene_, *Label1, *Label3, 3);
+    DrawFigure(*scene_);
+    RefreshAll(scene_->Pictures);
+    CheckBox1->setChecked(false);
+    scene_->CrossingsShown = false;
+}
+
+void TForm1::CheckBox1Click() {
+    if (CheckBox1->isChecked()) {
+        ShowCrossings(*scene_);
+        return;
+    }
+    scene_->CrossingsShown = false;
+    DrawFigure(*scene_);
+    RefreshAll(scene_->Pictures);
+}
+
+void TForm1::BitBtn1Click() {
+    if (!SaveDialog1->Execute(this)) return;
+    WritePictureFile(scene_->Pictures.BasePicture.Image(), SaveDialog1->FileName, PictureFormat::Bmp);
+}
+
+void TForm1::BitBtn2Click() {
+    QGuiApplication::clipboard()->setImage(scene_->Pictures.BasePicture.Image());
+}
+
+void TForm1::BitBtn3Click() {
+    scene_->CrossingsShown = false;
+    DrawFigure(*scene_);
+    RefreshAll(scene_->Pictures);
+    if (CheckBox1->isChecked()) ShowCrossings(*scene_);
+}
+
+void TForm1::BitBtn4Click() { DrawStatisticsPanel(*scene_); }
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    FormPaint();
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+        painter.drawImage(rect, formSurface_.Image(), rect);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_ || isWindow() == false || screen() == nullptr) return;
+    centred_ = true;
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void TForm1::FormPaint() {
+    TCanvas& canvas = formSurface_.Canvas();
+    canvas.Brush.Color = clBtnFace;
+    canvas.FillRect({0, 0, kClientWidth, kClientHeight});
+    for (const QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(PaintBox1),
+          static_cast<QWidget*>(Label3), static_cast<QWidget*>(PaintBox2),
+          static_cast<QWidget*>(PaintBox3), static_cast<QWidget*>(magnBox),
+          static_cast<QWidget*>(EnlBox)}) {
+        FrameControl(*control);
+    }
+}
+
+void TForm1::FrameControl(const QWidget& control) {
+    TCanvas& canvas = formSurface_.Canvas();
+    canvas.Pen.Color = clBlack;
+    const QRect g = control.geometry();
+    const int l = g.left();
+    const int t = g.top();
+    const int r = l + g.width() + 1;
+    const int b = t + g.height() + 1;
+    for (int k = 0; k <= 1; ++k) {
+        canvas.MoveTo(l - 2 + k, t - 2 + k);
+        canvas.LineTo(l - 2 + k, b - k);
+        canvas.LineTo(r - k, b - k);
+        canvas.LineTo(r - k, t - 2 + k);
+        canvas.LineTo(l - 2 + k, t - 2 + k);
+    }
 }
 
 }  // namespace orvandel

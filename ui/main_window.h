@@ -1,15 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/bitmap.h"
+#include "platform/label.h"
 #include "platform/paint_box.h"
+#include "platform/save_dialog.h"
 #include "render/scene.h"
+#include "ui/edge_count_stepper.h"
 
 namespace orvandel {
 
-// The program's one window: the drawing area and, around it, the controls.
+// The program's one window: the drawing area and, to its right, the
+// commands, the edge-count stepper, the magnifier and the pen pickers.
+// Every handler runs guarded: an exception that leaves it is reported
+// through ReportError and the handler is abandoned.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -17,12 +28,60 @@ public:
     ~TForm1() override;
 
     Scene& State() { return *scene_; }
-    TPaintBox* PaintBox1 = nullptr;
+    EdgeCountStepper& Stepper() { return *stepper_; }
+
+    // Shows an error to the user; a message box unless a test replaces it.
+    std::function<void(const QString&)> ReportError;
+
+    TPaintBox* PaintBox1;
+    TLabel* Label5;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QCheckBox* CheckBox1;
+    TLabel* Label2;
+    TLabel* Label1;
+    TLabel* Label4;
+    TLabel* Label3;
+    QCheckBox* CheckBox2;
+    TLabel* Label8;
+    TPaintBox* EnlBox;
+    TPaintBox* magnBox;
+    TLabel* Label6;
+    TPaintBox* PaintBox2;
+    TLabel* Label7;
+    TPaintBox* PaintBox3;
+    QPushButton* SpeedButton1;
+    QTimer* Timer1;
+    std::unique_ptr<TSaveDialog> SaveDialog1;
+
+    void SpeedButton1Click();
+    void CheckBox1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+    // The window's own surface, on which FormPaint frames the controls.
+    const TBitmap& FormSurface() const { return formSurface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateControls();
+    void ConnectHandlers();
     void FormCreate();
+    void FormPaint();
+    void FrameControl(const QWidget& control);
+    void Guarded(const std::function<void()>& handler);
 
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<EdgeCountStepper> stepper_;
+    TBitmap formSurface_;
+    bool centred_ = false;
 };
 
 }  // namespace orvandel

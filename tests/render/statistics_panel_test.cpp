@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "render/crossing_markers.h"
+#include "render/statistics_panel.h"
+#include "scene_fixture.h"
+
+namespace orvandel {
+namespace {
+
+std::map<std::string, std::int32_t> ValuesOf(const Scene& scene) {
+    std::map<std::string, std::int32_t> values;
+    for (const StatisticsRow& row : StatisticsRows(scene)) {
+        if (row.Value) values[row.Label] = *row.Value;
+    }
+    return values;
+}
+
+struct PanelCase {
+    int n;
+    std::map<std::string, std::int32_t> expected;  // rows not named here must show 0
+};
+
+class StatisticsValues : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(StatisticsValues, CountTheWholeFigure) {
+    SceneFixture f(GetParam().n);
+    ShowCrossings(*f.scene);
+    const auto values = ValuesOf(*f.scene);
+    EXPECT_EQ(values.size(), 11u);
+    for (const auto& [label, value] : values) {
+        const auto expected = GetParam().expected.find(label);
+        EXPECT_EQ(value, expected == GetParam().expected.end() ? 0 : expected->second) << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, StatisticsValues,
+    ::testing::Values(PanelCase{3, {{"edges/angles", 3}}},
+                      PanelCase{4, {{"edges/angles", 4}, {"diagonals", 2}, {"center", 2}}},
+                      PanelCase{5, {{"edges/angles", 5}, {"diagonals", 5}, {"2", 5}}},
+                      PanelCase{6, {{"edges/angles", 6}, {"diagonals", 9}, {"2", 12}, {"center", 3}}},
+                      PanelCase{7, {{"edges/angles", 7}, {"diagonals", 14}, {"2", 35}}},
+                      PanelCase{12,
+                                {{"edges/angles", 12},
+                                 {"diagonals", 54},
+                                 {"2", 228},
+                                 {"3", 60},
+                                 {"4", 12},
+                                 {"center", 6}}}));
+
+TEST(StatisticsRows, UnknownMultiplicitiesCountNineEach) {
+    Scene scene;
+    scene.Crossings.CrossingCount = 3;
+    scene.Crossings.Crossings(1).Count = 2;
+    scene.Crossings.Crossings(2).Count = 9;
+    scene.Crossings.Crossings(3).Count = 1;
+    const auto values = ValuesOf(scene);
+    EXPECT_EQ(values.at("2"), 3);
+    EXPECT_EQ(values.at("  > 8"), 18);
+}
+
+TEST(StatisticsRows, SixtyGonHas1710DiagonalsAnd30ThroughTheCentre) {
+    Scene scene;
+    SetEdgeCount(scene.Model, 60);
+    const auto values = ValuesOf(scene);
+    EXPECT_EQ(values.at("diagonals"), 1710);
+    EXPECT_EQ(values.at("center"), 30);
+}
+
+TEST(StatisticsPanel, DoesNothingUntilTheCrossingsAreShown) {
+    SceneFixture f(12);
+    RefreshAll(f.pictures());
+    DrawStatisticsPanel(*f.scene);
+    EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().BasePicture));
+}
+
+// The rightmost column of dark pixels within a row of text.
+int RightmostInk(const TBitmap& picture, int top, int left, int right) {
+    int rightmost = -1;
+    for (int y = top; y < top + 22; ++y) {
+        for (int x = left; x < right; ++x) {
+            const TColor c = picture.Pixel(x, y);
+            if ((c & 0xFF) < 0x80 && x > rightmost) rightmost = x;
+        }
+    }
+    return rightmost;
+}
+
+TEST(StatisticsPanel, DrawsAFramedWhitePanelOnTheDrawingAreaOnly) {
+    SceneFixture f(12);
+    RefreshAll(f.pictures());
+    ShowCrossings(*f.scene);
+    DrawStatisticsPanel(*f.scene);
+    const TBitmap& area = f.drawingArea;
+    EXPECT_EQ(area.Pixel(795, 105), clWhite);  // inside, where the figure shows its background
+    EXPECT_EQ(area.Pixel(600, 450), clBlack);  // frame, left
+    EXPECT_EQ(area.Pixel(700, 800), clBlack);  // frame, bottom
+    EXPECT_EQ(area.Pixel(800, 450), clBlack);  // frame, right
+    EXPECT_EQ(area.Pixel(700, 100), clBlack);  // frame, top
+    // Values end at x = 790: "228" on the row of double points, "54" diagonals.
+    for (int y : {160, 240, 270, 300, 480}) {
+        const int right = RightmostInk(area, y, 700, 799);
+        EXPECT_GE(right, 785) << y;
+        EXPECT_LE(right, 789) << y;
+    }
+    EXPECT_GE(RightmostInk(area, 100, 605, 700), 620);  // "statistics"
+    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(795, 105), 0xE0E0E0u);
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "image_file_reader.h"
+#include "render/figure.h"
+#include "window_fixture.h"
+
+namespace orvandel {
+namespace {
+
+// Answers the save dialog as a user would: with a name, or by cancelling.
+class AnsweringDialog : public TSaveDialog {
+public:
+    explicit AnsweringDialog(QString answer) : answer_(std::move(answer)) {}
+    bool Execute(QWidget*) override {
+        ++asked;
+        if (answer_.isEmpty()) return false;
+        FileName = answer_;
+        return true;
+    }
+    int asked = 0;
+
+private:
+    QString answer_;
+};
+
+AnsweringDialog& Answer(WindowFixture& f, const QString& answer) {
+    auto dialog = std::make_unique<AnsweringDialog>(answer);
+    AnsweringDialog& ref = *dialog;
+    f.form->SaveDialog1 = std::move(dialog);
+    return ref;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ExpectFileHoldsTheBasePicture(WindowFixture& f, const QString& path) {
+    const auto decoded = ReadImageFile(path.toStdString());
+    ASSERT_TRUE(decoded) << path.toStdString();
+    ASSERT_EQ(decoded->Width, 1001);
+    ASSERT_EQ(decoded->Height, 1001);
+    const TBitmap& base = f.pictures().BasePicture;
+    int differing = 0;
+    for (int y = 0; y < 1001; ++y) {
+        for (int x = 0; x < 1001; ++x) differing += decoded->Pixel(x, y) != base.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(SaveToFile, WritesTheBasePictureWithoutMarkersAsBmp) {
+    WindowFixture f;
+    f.form->Stepper().Label1MouseDown(TMouseButton::mbLeft);
+    f.form->Stepper().Timer1Timer();
+    f.form->Stepper().Label1MouseUp();  // n = 5
+    f.form->CheckBox1->setChecked(true);
+    DrawSegment(f.scene(), 40, 900, 300, 900, 2);  // a committed line belongs to the picture
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pentagon.bmp");
+    Answer(f, path);
+    f.form->BitBtn1->click();
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+    EXPECT_TRUE(Contents(path).startsWith("BM"));
+    ExpectFileHoldsTheBasePicture(f, path);
+    const auto decoded = ReadImageFile(path.toStdString());
+    EXPECT_NE(decoded->Pixel(608, 352), clGray);
+    EXPECT_EQ(decoded->Pixel(100, 900), clBlack);
+}
+
+TEST(SaveToFile, CancelWritesNothingAndChangesNothing) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    AnsweringDialog& dialog = Answer(f, "");
+    const QImage before = Snapshot(f.area());
+    f.form->BitBtn1->click();
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_EQ(f.area().Image(), before);
+    EXPECT_TRUE(f.errors.isEmpty());
+}
+
+TEST(SaveToFile, UnwritableFolderReportsTheFileAndKeepsTheOldOne) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kept.bmp");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    // Permissions do not stop root; a folder of /proc refuses new files to anyone.
+    const bool root = geteuid() == 0;
+    const QString target = root ? "/proc/version" : path;
+    const QByteArray before = Contents(target);
+    if (!root) QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    Answer(f, target);
+    f.form->BitBtn1->click();
+    if (!root) QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(f.errors.size(), 1);
+    EXPECT_TRUE(f.errors.first().contains(target)) << f.errors.first().toStdString();
+    EXPECT_EQ(Contents(target), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bmp"});
+}
+
+TEST(SaveToFile, MissingFolderIsReported) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    Answer(f, folder.filePath("no/such/folder/x.bmp"));
+    f.form->BitBtn1->click();
+    ASSERT_EQ(f.errors.size(), 1);
+    EXPECT_TRUE(f.errors.first().contains("x.bmp"));
+}
+
+TEST(Clipboard, HoldsTheBasePictureWithCommittedLinesAndWithoutMarkers) {
+    WindowFixture f;
+    f.form->CheckBox1->setChecked(true);
+    DrawSegment(f.scene(), 40, 900, 300, 900, 2);
+    f.form->BitBtn2->click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(1001, 1001));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), f.pictures().BasePicture.Image());
+    EXPECT_EQ(FromQRgb(copied.pixel(100, 900)), clBlack);
+
+    f.form->BitBtn3Click();  // repaint removes the line from the next copy
+    f.form->BitBtn2->click();
+    EXPECT_NE(FromQRgb(QGuiApplication::clipboard()->image().pixel(100, 900)), clBlack);
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "ui/main_window.h"
+
+namespace orvandel {
+
+// A real main window on the offscreen platform. Errors its handlers report
+// are collected instead of shown in a message box.
+struct WindowFixture {
+    WindowFixture() {
+        form->ReportError = [this](const QString& message) { errors << message; };
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    QStringList errors;
+
+    Scene& scene() { return form->State(); }
+    PictureSet& pictures() { return form->State().Pictures; }
+    const TBitmap& area() { return form->PaintBox1->Surface(); }
+    int n() { return form->State().Model.EdgeCount; }
+};
+
+// A copy of a picture's pixels, to compare with later.
+inline QImage Snapshot(const TBitmap& picture) { return picture.Image().copy(); }
+
+}  // namespace orvandel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/label.h"
+#include "render/scene.h"
+
+namespace orvandel {
+
+// Sets n in the model and shows it and the central angle on their labels.
+void SetEdgeCount(Scene& scene, TLabel& edgeCountLabel, TLabel& angleLabel, std::uint8_t n);
+
+}  // namespace orvandel
