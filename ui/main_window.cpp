@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include "render/pictures.h"
 #include "render/statistics_panel.h"
 #include "ui/edge_count.h"
+#include "ui/pen_pickers.h"
 
 namespace orvandel {
 namespace {
@@ -163,6 +165,18 @@ void TForm1::ConnectHandlers() {
     Label1->OnMouseLeave = [this, &stepper] { Guarded([&] { stepper.Label1MouseLeave(); }); };
 
     PaintBox1->OnPaint = [this] { Guarded([this] { PaintBox1Paint(scene_->Pictures); }); };
+    PaintBox1->OnMouseDown = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseDown(); }); };
+    PaintBox1->OnMouseMove = [this](int x, int y) { Guarded([&] { PaintBox1MouseMove(x, y); }); };
+    PaintBox1->OnMouseUp = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseUp(); }); };
+
+    PaintBox2->OnPaint = guard(&TForm1::PaintBox2Paint);
+    PaintBox2->OnMouseDown = [this](TMouseButton, int x, int y) { Guarded([&] { PaintBox2MouseDown(x, y); }); };
+    PaintBox3->OnPaint = guard(&TForm1::PaintBox3Paint);
+    PaintBox3->OnMouseDown = [this](TMouseButton, int, int y) { Guarded([&] { PaintBox3MouseDown(y); }); };
+    EnlBox->OnPaint = guard(&TForm1::EnlBoxPaint);
+    EnlBox->OnMouseDown = [this](TMouseButton, int x, int) { Guarded([&] { EnlBoxMouseDown(x); }); };
+    magnBox->OnPaint = guard(&TForm1::magnBoxPaint);
+    magnBox->OnMouseDown = [this](TMouseButton, int, int) { Guarded([this] { magnBoxMouseDown(); }); };
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {
@@ -210,6 +224,56 @@ void TForm1::BitBtn3Click() {
 }
 
 void TForm1::BitBtn4Click() { DrawStatisticsPanel(*scene_); }
+
+void TForm1::PaintBox1MouseDown() {
+    if (Lens.MagnifierOn) {
+        LensTool(*scene_, Pointer, Lens, ToolAction::Press);
+    } else {
+        LineTool(*scene_, Pointer, Line, ToolAction::Press, CheckBox1->isChecked());
+    }
+}
+
+// Positions beyond the 16-bit range (a pointer dragged across a very wide
+// desktop) are held at its edge.
+void TForm1::PaintBox1MouseMove(int x, int y) {
+    Pointer.MouseX = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
+    Pointer.MouseY = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
+    if (Lens.MagnifierOn) {
+        LensTool(*scene_, Pointer, Lens, ToolAction::Move);
+    } else {
+        LineTool(*scene_, Pointer, Line, ToolAction::Move, CheckBox1->isChecked());
+    }
+}
+
+void TForm1::PaintBox1MouseUp() {
+    if (Lens.MagnifierOn) {
+        LensTool(*scene_, Pointer, Lens, ToolAction::Release);
+    } else {
+        LineTool(*scene_, Pointer, Line, ToolAction::Release, CheckBox1->isChecked());
+    }
+}
+
+void TForm1::PaintBox2Paint() { PaintColorPicker(PaintBox2->Canvas(), scene_->Pen); }
+
+void TForm1::PaintBox2MouseDown(int x, int y) {
+    PickColor(scene_->Pen, x, y);
+    PaintBox2Paint();
+}
+
+void TForm1::PaintBox3Paint() { PaintWidthPicker(PaintBox3->Canvas(), scene_->Pen); }
+
+void TForm1::PaintBox3MouseDown(int y) {
+    PickWidth(scene_->Pen, y);
+    PaintBox3->Invalidate();
+}
+
+void TForm1::EnlBoxPaint() { PaintZoomStrip(EnlBox->Canvas(), Lens); }
+
+void TForm1::EnlBoxMouseDown(int x) { PickZoom(EnlBox->Canvas(), Lens, x); }
+
+void TForm1::magnBoxPaint() { PaintMagnifierSwitch(magnBox->Canvas(), Lens); }
+
+void TForm1::magnBoxMouseDown() { ToggleMagnifier(*scene_, Lens, magnBox->Canvas()); }
 
 void TForm1::paintEvent(QPaintEvent* event) {
     FormPaint();

@@ -14,6 +14,9 @@
 #include "platform/save_dialog.h"
 #include "render/scene.h"
 #include "ui/edge_count_stepper.h"
+#include "ui/line_tool.h"
+#include "ui/magnifier.h"
+#include "ui/pointer_state.h"
 
 namespace orvandel {
 
@@ -62,6 +65,22 @@ public:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+
+    void PaintBox1MouseDown();
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp();
+    void PaintBox2Paint();
+    void PaintBox2MouseDown(int x, int y);
+    void PaintBox3Paint();
+    void PaintBox3MouseDown(int y);
+    void EnlBoxPaint();
+    void EnlBoxMouseDown(int x);
+    void magnBoxPaint();
+    void magnBoxMouseDown();
+
+    PointerState Pointer;
+    LineToolState Line;
+    LensState Lens;
 
     // The window's own surface, on which FormPaint frames the controls.
     const TBitmap& FormSurface() const { return formSurface_; }

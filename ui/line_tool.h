@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/rect.h"
+#include "render/scene.h"
+#include "ui/pointer_state.h"
+
+namespace orvandel {
+
+// The line tool's own state. Outside a drag HoverVertex is the vertex marked
+// under the pointer; during a drag it is the vertex the line started at, and
+// EndVertex the vertex marked as the line's end (0 = none, for both).
+struct LineToolState {
+    std::uint8_t HoverVertex = 0;
+    std::uint8_t EndVertex = 0;
+    std::int16_t LineStartX = 0;
+    std::int16_t LineStartY = 0;
+    std::int16_t LineEndX = 0;
+    std::int16_t LineEndY = 0;
+    // Whether a move since the press has set the end point. Until one has,
+    // no rubber band is drawn and the release commits nothing, so a click
+    // never draws a line to a stale end point.
+    bool EndSet = false;
+};
+
+// The vertex whose hit square (within 4 pixels in both directions) holds the
+// pointer, the first in vertex order; 0 when none does.
+std::uint8_t VertexAtMouse(const PolygonModel& model, const PointerState& pointer);
+
+// The 11 x 11 box a vertex mark is drawn in and restored from.
+TRect VertexBox(const PolygonModel& model, int v);
+
+// Marks vertex v with the red double square on ScreenPicture and shows it;
+// v = 0 does nothing.
+void HighlightVertex(Scene& scene, int v);
+
+// Restores vertex v's box from BasePicture and shows it; v = 0 does nothing.
+void ClearVertexHighlight(Scene& scene, int v);
+
+// The drawing area's mouse logic outside magnifier mode: a press starts a
+// line at the marked vertex or the pointer, moves drag a rubber band that
+// snaps to vertices, the release commits it into BasePicture and, when
+// intersectionsChecked, shows the crossings again.
+void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,
+              bool intersectionsChecked);
+
+}  // namespace orvandel
