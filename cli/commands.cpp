@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include "geometry/crossing_rank.h"
+#include "geometry/crossings.h"
 #include "platform/bitmap.h"
 #include "platform/picture_file.h"
+#include "render/crossing_markers.h"
 #include "render/figure.h"
 #include "render/scene.h"
+#include "render/statistics_panel.h"
 
 namespace orvandel {
 namespace {
@@ -33,11 +37,33 @@ std::unique_ptr<HeadlessScene> MakeScene(int edgeCount) {
     return headless;
 }
 
+// Without crossings the file holds BasePicture, as the window saves it;
+// with them, what the drawing area shows after the search (and the panel).
 void Render(const Arguments& arguments) {
     const PictureFormat format = FormatOf(arguments.OutputPath);
     const auto headless = MakeScene(arguments.EdgeCount);
-    WritePictureFile(headless->State->Pictures.BasePicture.Image(),
-                     QString::fromStdString(arguments.OutputPath), format);
+    Scene& scene = *headless->State;
+    const TBitmap* picture = &scene.Pictures.BasePicture;
+    if (arguments.Crossings) {
+        ShowCrossings(scene);
+        if (arguments.Statistics) DrawStatisticsPanel(scene);
+        picture = &headless->DrawingArea;
+    }
+    WritePictureFile(picture->Image(), QString::fromStdString(arguments.OutputPath), format);
+}
+
+// The panel's rows with a value, a line each: label, a tab, the value.
+// The counts need only the search, not the pictures.
+void PrintStatistics(const Arguments& arguments, std::ostream& out) {
+    const auto scene = std::make_unique<Scene>();
+    SetEdgeCount(scene->Model, static_cast<std::uint8_t>(arguments.EdgeCount));
+    FindCrossings(scene->Crossings, scene->Model);
+    RankCrossings(scene->Crossings);
+    for (const StatisticsRow& row : StatisticsRows(*scene)) {
+        if (!row.Value) continue;
+        const std::size_t start = row.Label.find_first_not_of(' ');
+        out << row.Label.substr(start) << '\t' << *row.Value << '\n';
+    }
 }
 
 }  // namespace
@@ -51,6 +77,7 @@ void RunCommand(const Arguments& arguments, std::ostream& out) {
             Render(arguments);
             break;
         case Subcommand::Stats:
+            PrintStatistics(arguments, out);
             break;
     }
 }

@@ -7,7 +7,9 @@
 
 #include "image_file_reader.h"
 #include "platform/bitmap.h"
+#include "render/crossing_markers.h"
 #include "render/scene.h"
+#include "render/statistics_panel.h"
 
 namespace orvandel {
 namespace {
@@ -78,6 +80,47 @@ TEST(CliRender, ReplacesAnExistingFileWithACompleteOne) {
     EXPECT_EQ(FilesIn(folder.path()), QStringList{"old.bmp"});
 }
 
+int CountDifferences(const DecodedImage& decoded, const TBitmap& picture) {
+    int differing = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) differing += decoded.Pixel(x, y) != picture.Pixel(x, y);
+    }
+    return differing;
+}
+
+TEST(CliRender, WithCrossingsAndStatisticsSavesWhatTheDrawingAreaShows) {
+    TBitmap drawingArea(1001, 1001);
+    Scene expected;
+    SetEdgeCount(expected.Model, 9);
+    CreateScene(expected, drawingArea.Canvas());
+    RefreshAll(expected.Pictures);
+    ShowCrossings(expected);
+    QTemporaryDir folder;
+
+    const QString markers = folder.filePath("markers.png");
+    ASSERT_EQ(RunCli({"render", "9", "--crossings", "-o", markers}).exitCode, 0);
+    const auto withMarkers = ReadImageFile(markers.toStdString());
+    ASSERT_TRUE(withMarkers);
+    EXPECT_EQ(CountDifferences(*withMarkers, drawingArea), 0);
+
+    DrawStatisticsPanel(expected);
+    const QString panel = folder.filePath("panel.bmp");
+    ASSERT_EQ(RunCli({"render", "9", "-o", panel, "--statistics", "--crossings"}).exitCode, 0);
+    const auto withPanel = ReadImageFile(panel.toStdString());
+    ASSERT_TRUE(withPanel);
+    EXPECT_EQ(CountDifferences(*withPanel, drawingArea), 0);
+}
+
+TEST(CliStats, PrintsThePanelRowsWithTheirValues) {
+    const Outcome twelve = RunCli({"stats", "12"});
+    EXPECT_EQ(twelve.exitCode, 0);
+    EXPECT_EQ(twelve.out.toStdString(),
+              "edges/angles\t12\ndiagonals\t54\n2\t228\n3\t60\n4\t12\n5\t0\n6\t0\n7\t0\n8\t0\n"
+              "> 8\t0\ncenter\t6\n");
+    EXPECT_TRUE(twelve.err.isEmpty());
+    EXPECT_TRUE(RunCli({"stats", "7"}).out.contains("\n2\t35\n"));
+}
+
 TEST(CliHelp, SaysHowToUseIt) {
     const Outcome outcome = RunCli({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
@@ -123,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoExtension", {"render", "5", "-o", "@/picture"}},
         BadInput{"OutputIsAFolder", {"render", "5", "-o", "@"}},
         BadInput{"FolderNamedLikeAPicture", {"render", "5", "-o", "@/"}},
-        BadInput{"MissingFolder", {"render", "5", "-o", "@/missing/a.bmp"}}),
+        BadInput{"MissingFolder", {"render", "5", "-o", "@/missing/a.bmp"}},
+        BadInput{"StatisticsWithoutCrossings", {"render", "5", "--statistics", "-o", "@/a.bmp"}},
+        BadInput{"CrossingsTwice", {"render", "5", "--crossings", "--crossings", "-o", "@/a.bmp"}},
+        BadInput{"StatsWithOutput", {"stats", "5", "-o", "@/a.bmp"}},
+        BadInput{"StatsWithoutCount", {"stats"}},
+        BadInput{"HelpWithArguments", {"--help", "render"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliBadInput, FolderNamedLikeAPictureStaysAFolder) {
