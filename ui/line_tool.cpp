@@ -1,11 +1,174 @@
 #include "ui/line_tool.h"
 
-namespace orvandel {
+#include "render/crossing_markers.h"
+#include "render/figure.h"
+#include "render/pictures.h"
 
-std::uint8_t VertexAtMouse(const PolygonModel&, const PointerState&) { return 0; }
-TRect VertexBox(const PolygonModel&, int) { return {}; }
-void HighlightVertex(Scene&, int) {}
-void ClearVertexHighlight(Scene&, int) {}
-void LineTool(Scene&, PointerState&, LineToolState&, ToolAction, bool) {}
+namespace orvandel {
+namespace {
+
+// Half the hit square's side, exclusive: the pointer is on a vertex when it
+// is at most 4 pixels off in both directions.
+constexpr int kHitReach = 5;
+
+struct PixelPoint {
+    std::int16_t X;
+    std::int16_t Y;
+};
+
+// Vertex pixels lie within the 1001 x 1001 area, so they always fit.
+PixelPoint VertexPixel(const PolygonModel& model, int v) {
+    const Vertex& vertex = model.Vertices(v);
+    return {static_cast<std::int16_t>(vertex.Px), static_cast<std::int16_t>(vertex.Py)};
+}
+
+void PressLine(Scene& scene, PointerState& pointer, LineToolState& line) {
+    scene.Pictures.DrawTarget = &scene.Pictures.ScreenPicture;
+    pointer.Dragging = true;
+    if (line.HoverVertex != 0) {
+        const PixelPoint start = VertexPixel(scene.Model, line.HoverVertex);
+        line.LineStartX = start.X;
+        line.LineStartY = start.Y;
+    } else {
+        line.LineStartX = pointer.MouseX;
+        line.LineStartY = pointer.MouseY;
+    }
+    line.EndSet = false;
+}
+
+void Hover(Scene& scene, LineToolState& line, std::uint8_t v) {
+    if (v == line.HoverVertex) return;
+    ClearVertexHighlight(scene, line.HoverVertex);
+    HighlightVertex(scene, v);
+    line.HoverVertex = v;
+}
+
+// Back on the start vertex the end stays where it was, so the band does not
+// collapse to a point while the pointer crosses its own start.
+void MoveLineEnd(const PolygonModel& model, const PointerState& pointer, LineToolState& line,
+                 std::uint8_t v) {
+    if (v == 0) {
+        line.LineEndX = pointer.MouseX;
+        line.LineEndY = pointer.MouseY;
+        line.EndSet = true;
+    } else if (v != line.HoverVertex) {
+        const PixelPoint end = VertexPixel(model, v);
+        line.LineEndX = end.X;
+        line.LineEndY = end.Y;
+        line.EndSet = true;
+    }
+}
+
+// The band is drawn into ScreenPicture and its box queued for restoring, so
+// the next move or the release wipes it with a copy of just that box.
+void Drag(Scene& scene, const PointerState& pointer, LineToolState& line, std::uint8_t v) {
+    PictureSet& pictures = scene.Pictures;
+    ClearVertexHighlight(scene, line.EndVertex);
+    MoveLineEnd(scene.Model, pointer, line, v);
+    RestoreScreen(pictures);
+    if (line.EndSet) {
+        DrawSegment(scene, line.LineStartX, line.LineStartY, line.LineEndX, line.LineEndY,
+                    scene.Pen.PenWidthChoice);
+        AddRestoreRect(pictures, scene.LastLineRect);
+        AddFlushRect(pictures, scene.LastLineRect);
+    }
+    HighlightVertex(scene, v);
+    FlushScreen(pictures);
+    line.EndVertex = v;
+}
+
+void MoveLine(Scene& scene, const PointerState& pointer, LineToolState& line) {
+    const std::uint8_t v = VertexAtMouse(scene.Model, pointer);
+    if (pointer.Dragging) {
+        Drag(scene, pointer, line, v);
+    } else {
+        Hover(scene, line, v);
+    }
+}
+
+// Committing into BasePicture and then restoring the band's box shows the
+// line for good; both marks go, so a vertex under the pointer stays unmarked
+// until the pointer moves again.
+void ReleaseLine(Scene& scene, PointerState& pointer, LineToolState& line,
+                 bool intersectionsChecked) {
+    PictureSet& pictures = scene.Pictures;
+    if (pointer.Dragging) {
+        pictures.DrawTarget = &pictures.BasePicture;
+        if (line.EndSet) {
+            DrawSegment(scene, line.LineStartX, line.LineStartY, line.LineEndX, line.LineEndY,
+                        scene.Pen.PenWidthChoice);
+            AddRestoreRect(pictures, scene.LastLineRect);
+        }
+        ClearVertexHighlight(scene, line.EndVertex);
+        RestoreScreen(pictures);
+        FlushScreen(pictures);
+        ClearVertexHighlight(scene, line.HoverVertex);
+        pointer.Dragging = false;
+    } else {
+        ClearVertexHighlight(scene, line.HoverVertex);
+    }
+    line.HoverVertex = 0;
+    line.EndVertex = 0;
+    if (intersectionsChecked) ShowCrossings(scene);
+}
+
+}  // namespace
+
+std::uint8_t VertexAtMouse(const PolygonModel& model, const PointerState& pointer) {
+    for (int i = 1; i <= model.EdgeCount; ++i) {
+        const Vertex& v = model.Vertices(i);
+        if (v.Px - kHitReach < pointer.MouseX && pointer.MouseX < v.Px + kHitReach &&
+            v.Py - kHitReach < pointer.MouseY && pointer.MouseY < v.Py + kHitReach) {
+            return static_cast<std::uint8_t>(i);
+        }
+    }
+    return 0;
+}
+
+TRect VertexBox(const PolygonModel& model, int v) {
+    const Vertex& vertex = model.Vertices(v);
+    return {vertex.Px - 5, vertex.Py - 5, vertex.Px + 6, vertex.Py + 6};
+}
+
+void HighlightVertex(Scene& scene, int v) {
+    if (v == 0) return;
+    const TRect r = VertexBox(scene.Model, v);
+    TCanvas& canvas = scene.Pictures.ScreenPicture.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 1;
+    // LineTo leaves out its end pixel; the closed path still paints every
+    // pixel of each square's outline.
+    for (int k = 0; k <= 1; ++k) {
+        canvas.MoveTo(r.Left + k, r.Top + k);
+        canvas.LineTo(r.Left + k, r.Bottom - 1 - k);
+        canvas.LineTo(r.Right - 1 - k, r.Bottom - 1 - k);
+        canvas.LineTo(r.Right - 1 - k, r.Top + k);
+        canvas.LineTo(r.Left + k, r.Top + k);
+    }
+    AddFlushRect(scene.Pictures, r);
+    FlushScreen(scene.Pictures);
+}
+
+void ClearVertexHighlight(Scene& scene, int v) {
+    if (v == 0) return;
+    AddRestoreRect(scene.Pictures, VertexBox(scene.Model, v));
+    RestoreScreen(scene.Pictures);
+    FlushScreen(scene.Pictures);
+}
+
+void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,
+              bool intersectionsChecked) {
+    switch (action) {
+        case ToolAction::Press:
+            PressLine(scene, pointer, line);
+            break;
+        case ToolAction::Move:
+            MoveLine(scene, pointer, line);
+            break;
+        case ToolAction::Release:
+            ReleaseLine(scene, pointer, line, intersectionsChecked);
+            break;
+    }
+}
 
 }  // namespace orvandel
