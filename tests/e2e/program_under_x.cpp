@@ -1,0 +1,146 @@
+#include "program_under_x.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include "x_screen.h"
+
+namespace orvandel {
+namespace {
+
+constexpr int kStartTimeoutMs = 20000;
+
+QProcessEnvironment EnvironmentFor(const QString& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+int CountDifferences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) differing += (rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF);
+    }
+    return differing;
+}
+
+}  // namespace
+
+ProgramUnderX::ProgramUnderX() {
+    if (StartServer()) StartProgram();
+}
+
+ProgramUnderX::~ProgramUnderX() {
+    for (QProcess* process : {&program_, &server_}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+}
+
+// -displayfd lets the server pick a free display and say which it took, so
+// tests running side by side never share one.
+bool ProgramUnderX::StartServer() {
+    server_.setProgram("Xvfb");
+    server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp",
+                          "-noreset"});
+    server_.start();
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray said;
+    while (!said.contains('\n') && clock.elapsed() < kStartTimeoutMs) {
+        if (!server_.waitForReadyRead(500) && server_.state() == QProcess::NotRunning) break;
+        said += server_.readAllStandardOutput();
+    }
+    if (!said.contains('\n')) {
+        problem_ = "Xvfb did not start: " + QString::fromLocal8Bit(server_.readAllStandardError());
+        return false;
+    }
+    display_ = ":" + QString::fromLatin1(said.trimmed());
+    return true;
+}
+
+bool ProgramUnderX::StartProgram() {
+    program_.setProcessEnvironment(EnvironmentFor(display_));
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.start(ORVANDEL_PROGRAM, {});
+    if (!program_.waitForStarted(kStartTimeoutMs)) {
+        problem_ = "the program did not start";
+        return false;
+    }
+    QProcess search;
+    search.setProcessEnvironment(EnvironmentFor(display_));
+    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Orvandel$",
+                             "getwindowgeometry", "--shell"});
+    if (!search.waitForFinished(kStartTimeoutMs) || search.exitCode() != 0) {
+        problem_ = "no window named Orvandel appeared";
+        return false;
+    }
+    int x = -1;
+    int y = -1;
+    for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X=")) x = line.mid(2).toInt();
+        if (line.startsWith("Y=")) y = line.mid(2).toInt();
+    }
+    if (x < 0 || y < 0) {
+        problem_ = "the window's position is unknown";
+        return false;
+    }
+    origin_ = {x, y};
+    return true;
+}
+
+bool ProgramUnderX::Xdotool(const QStringList& words) {
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(EnvironmentFor(display_));
+    xdotool.start("xdotool", words);
+    return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+}
+
+bool ProgramUnderX::MoveTo(QPoint client) {
+    const QPoint at = origin_ + client;
+    return Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+bool ProgramUnderX::Click(QPoint client, int button) {
+    const QPoint at = origin_ + client;
+    return Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                    QString::number(button)});
+}
+
+QImage ProgramUnderX::Grab(const QRect& client) const {
+    const QRect screen = client.translated(origin_);
+    const auto pixels = GrabScreen(display_.toStdString(), screen.left(), screen.top(),
+                                   screen.width(), screen.height());
+    if (pixels.empty()) return {};
+    QImage image(screen.size(), QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            row[x] = 0xFF000000u | pixels[static_cast<std::size_t>(y) * screen.width() + x];
+        }
+    }
+    return image;
+}
+
+int WaitUntilShown(const ProgramUnderX& program, const QRect& client, const QImage& expected,
+                   int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    int differing = CountDifferences(program.Grab(client), expected);
+    while (differing != 0 && clock.elapsed() < timeoutMs) {
+        QThread::msleep(50);
+        differing = CountDifferences(program.Grab(client), expected);
+    }
+    return differing;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,29 @@
+#include "x_screen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace orvandel {
+
+std::vector<std::uint32_t> GrabScreen(const std::string& display, int left, int top, int width,
+                                      int height) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (connection == nullptr) return {};
+    std::vector<std::uint32_t> pixels;
+    XImage* image = XGetImage(connection, DefaultRootWindow(connection), left, top,
+                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                              ZPixmap);
+    if (image != nullptr) {
+        pixels.reserve(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(connection);
+    return pixels;
+}
+
+}  // namespace orvandel
