@@ -88,13 +88,13 @@ void TCanvas::LineTo(int x, int y) {
             painted.Add(px, px, py);
         });
     } else {
-        EllipseRows brush;
-        brush.SetBox(brushWidth, brushWidth);
+        Span brush[kMaxPenWidth];
+        for (int j = 0; j < brushWidth; ++j) brush[j] = EllipseRow(brushWidth, brushWidth, j);
         ForEachLinePixel(from.X, from.Y, x, y, window, [&](int px, int py) {
             for (int j = 0; j < brushWidth; ++j) {
                 const std::int64_t row = std::int64_t{py} - before + j;
                 if (row < 0 || row >= height) continue;
-                PaintSpan(rows, width, row, Shifted(brush.Row(j), px - before), rgb, painted);
+                PaintSpan(rows, width, row, Shifted(brush[j], px - before), rgb, painted);
             }
         });
     }
@@ -113,23 +113,16 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const std::int64_t boxHeight = std::int64_t{bottom} - top;
     if (boxWidth <= 0 || boxHeight <= 0) return;
     const std::int64_t grow = (Pen.Width - 1) / 2;
-    const std::int64_t shrink = Pen.Width - 1 - grow;
-
     const std::int64_t outerLeft = left - grow;
     const std::int64_t outerTop = top - grow;
     const std::int64_t outerWidth = boxWidth + 2 * grow;
     const std::int64_t outerHeight = boxHeight + 2 * grow;
-    if (outerWidth > EllipseRows::kMaxSide || outerHeight > EllipseRows::kMaxSide) return;
+    if (outerWidth > kMaxEllipseSide || outerHeight > kMaxEllipseSide) return;
     const std::int64_t firstRow = std::max<std::int64_t>(outerTop, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(outerTop + outerHeight, Height()) - 1;
     if (firstRow > lastRow || outerLeft >= Width() || outerLeft + outerWidth <= 0) return;
 
-    const std::int64_t innerLeft = left + shrink;
-    const std::int64_t innerTop = top + shrink;
-    const bool hasInterior = boxWidth > 2 * shrink && boxHeight > 2 * shrink;
-    outerRows_.SetBox(outerWidth, outerHeight);
-    if (hasInterior) innerRows_.SetBox(boxWidth - 2 * shrink, boxHeight - 2 * shrink);
-
+    ellipse_.Set(boxWidth, boxHeight, Pen.Width);
     const Rows rows(*pixels_);
     const std::int64_t width = Width();
     const std::uint32_t penRgb = ToQRgb(Pen.Color);
@@ -137,14 +130,13 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const bool fill = Brush.Style == TBrushStyle::bsSolid;
     PaintedBox painted;
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const Span outer = Shifted(outerRows_.Row(y - outerTop), outerLeft);
-        if (outer.IsEmpty()) continue;
-        const Span interior =
-            hasInterior ? Shifted(innerRows_.InteriorRow(y - innerTop), innerLeft) : Span{};
-        if (interior.IsEmpty()) {
+        const EllipseShapeRow row = ellipse_.Row(y - outerTop);
+        const Span outer = Shifted(row.Outer, outerLeft);
+        if (row.Interior.IsEmpty()) {
             PaintSpan(rows, width, y, outer, penRgb, painted);
             continue;
         }
+        const Span interior = Shifted(row.Interior, outerLeft);
         if (fill) PaintSpan(rows, width, y, interior, brushRgb, painted);
         PaintSpan(rows, width, y, {outer.First, interior.First - 1}, penRgb, painted);
         PaintSpan(rows, width, y, {interior.Last + 1, outer.Last}, penRgb, painted);

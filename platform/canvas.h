@@ -99,8 +99,7 @@ private:
 
     QImage* pixels_;
     TPoint penPos_;
-    EllipseRows outerRows_;
-    EllipseRows innerRows_;
+    EllipseShape ellipse_;
     std::function<void(const TRect&)> damageListener_;
 };
 

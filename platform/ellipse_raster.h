@@ -12,31 +12,41 @@ struct Span {
     bool IsEmpty() const { return First > Last; }
 };
 
-// The pixels of a W x H box that lie in the ellipse it bounds, row by row.
-// Pixel centres are tested against the ellipse through the box's outer
-// edges: with u, v the doubled offsets of a centre from the box's centre,
-// (u/W)^2 + (v/H)^2 <= 1, decided in exact integer arithmetic so that the
-// shape never depends on rounding. The rows of the last box size are kept,
-// since the same small dot is drawn many times over.
-class EllipseRows {
-public:
-    // Sides up to this length keep the integer test within 128 bits.
-    static constexpr std::int64_t kMaxSide = std::int64_t{1} << 31;
+// Sides up to this length keep the exact inside test within 128 bits.
+inline constexpr std::int64_t kMaxEllipseSide = std::int64_t{1} << 31;
 
-    void SetBox(std::int64_t width, std::int64_t height);
-    // Offsets from the box's left column of the inside pixels of row j.
-    Span Row(std::int64_t j) const;
-    // The inside pixels of row j whose four neighbours are inside as well.
-    Span InteriorRow(std::int64_t j) const;
+// The pixels of row j of a width x height box whose centres lie in the
+// ellipse through the box's outer edges, as offsets from its left column.
+// With u, v the doubled offsets of a centre from the box's centre the test is
+// (u/W)^2 + (v/H)^2 <= 1, decided in integers so that no rounding moves a
+// pixel; one square root per row only seeds it.
+Span EllipseRow(std::int64_t width, std::int64_t height, std::int64_t j);
+
+// One row of an outlined ellipse, as offsets from the left column of the box
+// grown by the pen: the pen covers Outer less Interior, the brush Interior.
+struct EllipseShapeRow {
+    Span Outer;
+    Span Interior;
+};
+
+// The rows of an ellipse box drawn with a given pen width (see TCanvas::Ellipse
+// for the rule). The rows of the last shape are kept, since the same small dot
+// is drawn many times over.
+class EllipseShape {
+public:
+    void Set(std::int64_t width, std::int64_t height, int penWidth);
+    // j counts from the top row of the box grown by the pen.
+    EllipseShapeRow Row(std::int64_t j) const;
 
 private:
-    Span Compute(std::int64_t j) const;
+    EllipseShapeRow Compute(std::int64_t j) const;
 
     static constexpr std::int64_t kMaxCachedRows = 4096;
 
     std::int64_t width_ = 0;
     std::int64_t height_ = 0;
-    std::vector<Span> rows_;
+    int penWidth_ = 0;
+    std::vector<EllipseShapeRow> rows_;
 };
 
 }  // namespace orvandel

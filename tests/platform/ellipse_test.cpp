@@ -125,16 +125,21 @@ const TRect kShapes[] = {
     {-100005, -100005, -100000, -100000},
 };
 
+// One canvas draws them all in turn, so its kept rows must follow each change
+// of box and pen.
 TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
+    TBitmap bitmap(64, 48);
+    DamageLog damage;
+    damage.Attach(bitmap.Canvas());
     for (const TRect& box : kShapes) {
         for (int penWidth = 1; penWidth <= 5; ++penWidth) {
             for (const bool fill : {true, false}) {
                 SCOPED_TRACE("box " + std::to_string(box.Left) + "," + std::to_string(box.Top) +
                              "," + std::to_string(box.Right) + "," + std::to_string(box.Bottom) +
                              " pen " + std::to_string(penWidth) + (fill ? " solid" : " clear"));
-                TBitmap bitmap(64, 48);
-                DamageLog damage;
-                damage.Attach(bitmap.Canvas());
+                bitmap.Canvas().Brush.Color = clBlack;
+                bitmap.Canvas().FillRect(bitmap.Canvas().ClipRect());
+                damage.Boxes.clear();
                 DrawEllipse(bitmap, box, penWidth,
                             fill ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
                 int wrong = 0;
@@ -143,12 +148,8 @@ TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
                         if (bitmap.Pixel(x, y) != Expected(box, penWidth, fill, x, y)) ++wrong;
                 EXPECT_EQ(wrong, 0);
                 const TRect painted = test::BoundsOfAllBut(bitmap, clBlack);
-                if (painted.IsEmpty()) {
-                    EXPECT_TRUE(damage.Boxes.empty());
-                } else {
-                    ASSERT_EQ(damage.Boxes.size(), 1u);
-                    EXPECT_EQ(damage.Boxes[0], painted);
-                }
+                EXPECT_EQ(damage.Boxes, painted.IsEmpty() ? std::vector<TRect>{}
+                                                          : std::vector<TRect>{painted});
             }
         }
     }

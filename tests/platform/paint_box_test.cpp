@@ -64,7 +64,8 @@ TEST_F(PaintBoxTest, TakesItsGeometryAndRunsThePaintHandlerWhenFirstShown) {
     EXPECT_TRUE(box.hasMouseTracking());
     EXPECT_EQ(box.Surface().Width(), 120);
     EXPECT_EQ(box.Surface().Height(), 90);
-    EXPECT_GE(paintHandlerRuns, 1);
+    EXPECT_EQ(paintHandlerRuns, 1);
+    EXPECT_EQ(spy.Painted.size(), 1u);
     EXPECT_EQ(box.Surface().Pixel(119, 89), clMoneyGreen);
 }
 
