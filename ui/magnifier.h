@@ -21,6 +21,9 @@ struct LensState {
     std::int16_t GrabDY = 0;
 };
 
+// The enlargement for ZoomChoice: 2, 5 or 10.
+int ZoomFactor(const LensState& lens);
+
 // The 121 x 121 box centred on the lens centre.
 TRect LensRect(const LensState& lens);
 
@@ -29,7 +32,8 @@ TRect LensRect(const LensState& lens);
 void DrawLens(Scene& scene, const LensState& lens);
 
 // The drawing area's mouse logic in magnifier mode: a press inside the lens
-// box grabs the lens, moves drag it, the release lets go.
+// box grabs the lens, moves drag it, the release lets go. The centre is
+// held within the range where the lens's 16-bit arithmetic fits.
 void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction action);
 
 // The zoom strip: three cells x2, x5, x10, the chosen one framed in red.
