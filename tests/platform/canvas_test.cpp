@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bitmap.h"
+#include "platform/qt_rect.h"
 #include "platform/range_error.h"
 #include "pixels.h"
 
@@ -18,6 +19,18 @@ TEST(Color, ConvertsBetweenBgrAndQtRgb) {
     EXPECT_EQ(ToQRgb(clBlue), 0xFF0000FFu);
     EXPECT_EQ(ToQRgb(0x123456), 0xFF563412u);
     EXPECT_EQ(FromQRgb(0xFF563412u), 0x123456u);
+}
+
+TEST(Rect, RightAndBottomAreExclusiveAlsoWhenMeetingQRect) {
+    const TRect r{2, 3, 7, 5};
+    EXPECT_EQ(r.Width(), 5);
+    EXPECT_EQ(r.Height(), 2);
+    EXPECT_TRUE(r.Contains(6, 4));
+    EXPECT_FALSE(r.Contains(7, 4));
+    EXPECT_FALSE(r.Contains(6, 5));
+    EXPECT_TRUE((TRect{4, 4, 4, 9}).IsEmpty());
+    EXPECT_EQ(ToQRect(r), QRect(QPoint(2, 3), QPoint(6, 4)));
+    EXPECT_EQ(FromQRect(ToQRect(r)), r);
 }
 
 TEST(Bitmap, StartsBlackWithDefaultPenAndBrush) {

@@ -72,7 +72,8 @@ TEST_F(PaintBoxTest, TakesItsGeometryAndRunsThePaintHandlerWhenFirstShown) {
 TEST_F(PaintBoxTest, ManyPrimitivesInAHandlerGiveOneRepaintOfTheirBox) {
     Restart();
     box.Canvas().Pen.Color = clRed;
-    for (int i = 0; i < 1000; ++i) box.Canvas().Ellipse(30 + i % 40, 25 + i % 30, 35 + i % 40, 30 + i % 30);
+    for (int i = 0; i < 1000; ++i)
+        box.Canvas().Ellipse(30 + i % 40, 25 + i % 30, 35 + i % 40, 30 + i % 30);
     EXPECT_TRUE(spy.Painted.empty());
     Settle();
     ASSERT_EQ(spy.Painted.size(), 1u);

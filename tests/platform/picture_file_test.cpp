@@ -60,8 +60,8 @@ QStringList Entries(const QString& folder) {
 TEST(WritePictureFile, WritesBmpAndPngThatAnotherReaderSeesPixelForPixel) {
     QTemporaryDir folder;
     const QImage image = Sample();
-    for (const auto& [name, format] :
-         {std::pair{"picture.bmp", PictureFormat::Bmp}, std::pair{"picture.png", PictureFormat::Png}}) {
+    for (const auto& [name, format] : {std::pair{"picture.bmp", PictureFormat::Bmp},
+                                       std::pair{"picture.png", PictureFormat::Png}}) {
         SCOPED_TRACE(name);
         const QString path = folder.filePath(name);
         WritePictureFile(image, path, format);

@@ -68,8 +68,8 @@ TEST(TextOut, PaintsDarkGlyphsInsideTheCellAndReportsThem) {
         for (int x = 0; x < 120; ++x) {
             const TColor c = bitmap.Pixel(x, y);
             if (c == clWhite) continue;
-            EXPECT_TRUE((TRect{cell.Left - 1, cell.Top, cell.Right + 1, cell.Bottom}).Contains(x, y))
-                << x << "," << y;
+            const TRect overhang{cell.Left - 1, cell.Top, cell.Right + 1, cell.Bottom};
+            EXPECT_TRUE(overhang.Contains(x, y)) << x << "," << y;
             if ((c & 0xFF) < 0x40) ++dark;
         }
     EXPECT_GT(dark, 20);
