@@ -1,5 +1,6 @@
 #include "geometry/crossing_index.h"
 
+#include <array>
 #include <cmath>
 
 #include "geometry/checked.h"
@@ -8,22 +9,33 @@
 namespace orvandel {
 namespace {
 
-constexpr long double kCellSize = 4 * kCoincidenceTolerance;
+constexpr double kCellsPerPixel = static_cast<double>(1 / (4 * kCoincidenceTolerance));
 
 struct Cell {
     std::int64_t Column;
     std::int64_t Row;
 };
 
-std::int64_t CellCoordinate(long double value) {
-    return static_cast<std::int64_t>(std::floor(value / kCellSize));
+// Position in cell units, split into the cell and the offset within it.
+// Double precision suffices here (its error is some 1e-7 of a cell) and
+// converts to an integer quickly, while an extended value would switch the
+// x87 rounding mode for every conversion.
+struct CellPosition {
+    std::int64_t Cell;
+    double Within;
+};
+
+CellPosition Locate(long double value) {
+    const double scaled = static_cast<double>(value) * kCellsPerPixel;
+    const double cell = std::floor(scaled);
+    return {static_cast<std::int64_t>(cell), scaled - cell};
 }
 
-// The neighbouring cell on the side of value that is nearer, where a match
-// of value may lie; the quarter cell of slack absorbs rounding in the division.
-std::int64_t NearerNeighbour(long double value, std::int64_t cell) {
-    const long double within = value / kCellSize - static_cast<long double>(cell);
-    return within < 0.5L ? cell - 1 : cell + 1;
+// The cell of the position and its neighbour on the nearer side, where any
+// match of it lies; the quarter cell of slack absorbs rounding.
+std::array<std::int64_t, 2> NearestTwo(long double value) {
+    const CellPosition at = Locate(value);
+    return {at.Cell, at.Within < 0.5 ? at.Cell - 1 : at.Cell + 1};
 }
 
 std::size_t HomeSlot(Cell cell) {
@@ -59,13 +71,9 @@ int LowestMatchInCell(const CrossingIndex& index, Cell cell, ExtendedPoint p, in
 void ClearCrossingIndex(CrossingIndex& index) { index.Slots.fill(0); }
 
 int FindCrossingEntry(const CrossingIndex& index, ExtendedPoint p) {
-    const std::int64_t column = CellCoordinate(p.X);
-    const std::int64_t row = CellCoordinate(p.Y);
-    const std::int64_t columns[] = {column, NearerNeighbour(p.X, column)};
-    const std::int64_t rows[] = {row, NearerNeighbour(p.Y, row)};
     int lowest = 0;
-    for (const std::int64_t c : columns) {
-        for (const std::int64_t r : rows) lowest = LowestMatchInCell(index, {c, r}, p, lowest);
+    for (const std::int64_t column : NearestTwo(p.X)) {
+        for (const std::int64_t row : NearestTwo(p.Y)) lowest = LowestMatchInCell(index, {column, row}, p, lowest);
     }
     return lowest;
 }
@@ -73,7 +81,7 @@ int FindCrossingEntry(const CrossingIndex& index, ExtendedPoint p) {
 void AddCrossingEntry(CrossingIndex& index, int entry, ExtendedPoint p) {
     CheckIndex(entry, 1, kMaxCrossingCount, "indexed crossing number");
     index.ExactPoints[static_cast<std::size_t>(entry - 1)] = p;
-    std::size_t slot = HomeSlot({CellCoordinate(p.X), CellCoordinate(p.Y)});
+    std::size_t slot = HomeSlot({Locate(p.X).Cell, Locate(p.Y).Cell});
     while (index.Slots[slot] != 0) slot = NextSlot(slot);
     index.Slots[slot] = static_cast<std::uint16_t>(entry);
 }

@@ -15,9 +15,11 @@ namespace {
 constexpr long double kParallelLimit = 1e-6L;
 
 // Signed distance of p from the line through the centre and vertex v,
-// positive on the clockwise side of the ray towards v.
+// positive on the clockwise side of the ray towards v. Every vertex lies on
+// the circle, so the cross product needs no normalising by its length.
 long double ClockwiseDistance(ExtendedPoint v, ExtendedPoint p) {
-    return (v.Y * p.X - v.X * p.Y) / std::hypot(v.X, v.Y);
+    constexpr long double kInverseRadius = 1.0L / kRadius;
+    return (v.Y * p.X - v.X * p.Y) * kInverseRadius;
 }
 
 }  // namespace

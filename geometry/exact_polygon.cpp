@@ -7,11 +7,6 @@
 
 namespace orvandel {
 
-const ExtendedPoint& ExactPolygon::Vertices(int i) const {
-    CheckIndex(i, 1, EdgeCount, "exact vertex number");
-    return VertexTable[static_cast<std::size_t>(i - 1)];
-}
-
 ExactPolygon MakeExactPolygon(int n) {
     CheckIndex(n, kMinEdgeCount, kMaxEdgeCount, "edge count");
     constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "geometry/checked.h"
 #include "geometry/extended_point.h"
 #include "geometry/polygon_model.h"
 
@@ -17,6 +19,12 @@ struct ExactPolygon {
     // Vertices are numbered 1..EdgeCount; any other number throws std::out_of_range.
     const ExtendedPoint& Vertices(int i) const;
 };
+
+// Defined here so that the crossing search's inner loop can inline it.
+inline const ExtendedPoint& ExactPolygon::Vertices(int i) const {
+    CheckIndex(i, 1, EdgeCount, "exact vertex number");
+    return VertexTable[static_cast<std::size_t>(i - 1)];
+}
 
 // Vertex i lies at the exact angle (i - 1) * 2 pi / n clockwise from the top,
 // evaluated in extended precision.
