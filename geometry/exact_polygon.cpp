@@ -3,8 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/checked.h"
-
 namespace orvandel {
 
 ExactPolygon MakeExactPolygon(int n) {

@@ -64,7 +64,7 @@ TEST(InFirstSector, HalfOpenAtTheRays) {
         const ExtendedPoint v2 = polygon.Vertices(2);
         const auto onRayTwo = [&](long double along, long double inward) {
             // Inward is perpendicular to the ray through vertex 2, towards vertex 1.
-            return ExtendedPoint{along * v2.X - inward * v2.Y / 480, along * v2.Y + inward * v2.X / 480};
+            return ExtendedPoint{along * v2.X - inward * v2.Y / kRadius, along * v2.Y + inward * v2.X / kRadius};
         };
         const long double on = kRayTolerance / 100;
         const long double off = kRayTolerance * 100;

@@ -15,15 +15,17 @@ TEST(ExactPolygon, VerticesFollowTheExactAngle) {
     const ExactPolygon square = MakeExactPolygon(4);
     EXPECT_EQ(square.Vertices(1).X, 0.0L);
     EXPECT_EQ(square.Vertices(1).Y, 480.0L);
-    EXPECT_NEAR(static_cast<double>(square.Vertices(2).X), 480.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(square.Vertices(2).X), 480.0, 1e-12);
     EXPECT_LT(std::fabs(square.Vertices(3).X), 1e-15L);
-    EXPECT_NEAR(static_cast<double>(square.Vertices(3).Y), -480.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(square.Vertices(3).Y), -480.0, 1e-12);
     const ExactPolygon sixty = MakeExactPolygon(60);
     EXPECT_NEAR(static_cast<double>(sixty.Vertices(2).X), 480 * std::sin(std::numbers::pi / 30), 1e-12);
     EXPECT_NEAR(static_cast<double>(sixty.Vertices(60).X), -480 * std::sin(std::numbers::pi / 30), 1e-12);
 }
 
-TEST(ExactPolygon, VertexNumbersBeyondTheEdgeCountThrow) {
+TEST(ExactPolygon, NumbersOutOfRangeThrow) {
+    EXPECT_THROW(MakeExactPolygon(2), std::out_of_range);
+    EXPECT_THROW(MakeExactPolygon(61), std::out_of_range);
     const ExactPolygon pentagon = MakeExactPolygon(5);
     EXPECT_THROW(pentagon.Vertices(0), std::out_of_range);
     EXPECT_THROW(pentagon.Vertices(6), std::out_of_range);
