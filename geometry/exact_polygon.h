@@ -20,9 +20,14 @@ struct ExactPolygon {
     const ExtendedPoint& Vertices(int i) const;
 };
 
-// Defined here so that the crossing search's inner loop can inline it.
+// The bounds test is inline so that the crossing search's inner loop makes
+// no call on the valid path: the x86-64 calling convention empties the x87
+// register stack at every call, spilling the extended values in flight.
+// Only a number out of range reaches CheckIndex, which raises the error.
 inline const ExtendedPoint& ExactPolygon::Vertices(int i) const {
-    CheckIndex(i, 1, EdgeCount, "exact vertex number");
+    if (i < 1 || i > EdgeCount) [[unlikely]] {
+        CheckIndex(i, 1, EdgeCount, "exact vertex number");
+    }
     return VertexTable[static_cast<std::size_t>(i - 1)];
 }
 
