@@ -53,6 +53,7 @@ std::vector<Point> AllCrossings(int n) {
     return crossings;
 }
 
+// Union-find root, halving the path on the way.
 int Root(std::vector<int>& parent, int i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
