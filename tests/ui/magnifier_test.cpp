@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "image_file_reader.h"
+#include "platform/qt_rect.h"
 #include "render/figure.h"
 #include "ui/edge_count.h"
 #include "window_fixture.h"
@@ -27,37 +29,46 @@ void SetN(WindowFixture& f, int n) {
 // A column inside zoom cell 0, 1 or 2.
 void PickZoom(WindowFixture& f, int choice) { f.form->EnlBoxMouseDown(35 * choice + 10); }
 
-void PressAt(WindowFixture& f, int x, int y) {
-    f.form->PaintBox1MouseMove(x, y);
-    f.form->PaintBox1MouseDown();
+// The pointer goes through the drawing area's own handlers, which report an
+// error instead of throwing it, as they do for Qt's mouse events.
+void MoveTo(WindowFixture& f, int x, int y) { f.form->PaintBox1->OnMouseMove(x, y); }
+
+void PressAt(WindowFixture& f, int x, int y, TMouseButton button = TMouseButton::mbLeft) {
+    MoveTo(f, x, y);
+    f.form->PaintBox1->OnMouseDown(button, x, y);
 }
+
+void Release(WindowFixture& f) { f.form->PaintBox1->OnMouseUp(TMouseButton::mbLeft, 0, 0); }
 
 void Drag(WindowFixture& f, int fromX, int fromY, int toX, int toY) {
     PressAt(f, fromX, fromY);
-    f.form->PaintBox1MouseMove(toX, toY);
-    f.form->PaintBox1MouseUp();
+    MoveTo(f, toX, toY);
+    Release(f);
 }
 
 struct Stroke {
     TPoint from, to;
 };
 
-// What the drawing area shows with the lens at (x, y) over the base picture:
-// the ring with its white disc, then the strokes, drawn without the lens's
-// own arithmetic.
-QImage PictureWithLens(const TBitmap& base, int x, int y, const std::vector<Stroke>& strokes) {
-    TBitmap expected(base.Width(), base.Height());
+// What the drawing area shows within region with the lens at (x, y) over
+// the base picture: the ring with its white disc, then the strokes, drawn
+// without the lens's own arithmetic.
+QImage PictureWithLens(const TBitmap& base, int x, int y, const std::vector<Stroke>& strokes,
+                       const TRect& region = {0, 0, 1001, 1001}) {
+    TBitmap expected(static_cast<int>(region.Width()), static_cast<int>(region.Height()));
     TCanvas& canvas = expected.Canvas();
-    canvas.Draw(0, 0, base);
+    canvas.CopyRect({0, 0, expected.Width(), expected.Height()}, base.Canvas(), region);
+    const int ox = region.Left;
+    const int oy = region.Top;
     canvas.Brush.Color = clWhite;
     canvas.Pen.Color = kRing;
     canvas.Pen.Width = 5;
-    canvas.Ellipse(x - 58, y - 58, x + 59, y + 59);
+    canvas.Ellipse(x - 58 - ox, y - 58 - oy, x + 59 - ox, y + 59 - oy);
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 1;
     for (const Stroke& s : strokes) {
-        canvas.MoveTo(s.from.X, s.from.Y);
-        canvas.LineTo(s.to.X, s.to.Y);
+        canvas.MoveTo(s.from.X - ox, s.from.Y - oy);
+        canvas.LineTo(s.to.X - ox, s.to.Y - oy);
     }
     return Snapshot(expected);
 }
@@ -94,6 +105,73 @@ TEST(Lens, ShowsTheChordsCutToItsCircle) {
     }
 }
 
+// Every chord worked through the quadratic on its own, as the lens is
+// described: the reference for the drawing's shortcuts, which must not
+// change a pixel.
+std::vector<Stroke> ReferenceStrokes(const PolygonModel& model, int s, int x, int y) {
+    using Wide = long double;
+    const int ox = (x - 500) * s;
+    const int oy = (y - 500) * s;
+    auto clamped = [](float t) {
+        if (t > 1) t = 1;
+        if (!(t >= 0)) t = 0;
+        return t;
+    };
+    std::vector<Stroke> strokes;
+    for (int i = 1; i < model.EdgeCount; ++i) {
+        for (int j = i + 1; j <= model.EdgeCount; ++j) {
+            const Vertex& u = model.Vertices(i);
+            const Vertex& v = model.Vertices(j);
+            const auto ax = static_cast<float>(Wide(s) * u.X - ox);
+            const auto ay = static_cast<float>(-(Wide(s) * u.Y) - oy);
+            const auto bx = static_cast<float>(Wide(s) * v.X - ox);
+            const auto by = static_cast<float>(-(Wide(s) * v.Y) - oy);
+            const auto dx = static_cast<float>(Wide{bx} - ax);
+            const auto dy = static_cast<float>(Wide{by} - ay);
+            const auto a = static_cast<float>(Wide{dx} * dx + Wide{dy} * dy);
+            const auto b = static_cast<float>(2 * (Wide{ax} * dx + Wide{ay} * dy));
+            const auto c = static_cast<float>(Wide{ax} * ax + Wide{ay} * ay - 3025);
+            const auto disc = static_cast<float>(Wide{b} * b - 4 * Wide{a} * c);
+            if (!(disc > 0)) continue;
+            const auto r = static_cast<float>(std::sqrt(Wide{disc}));
+            auto end = [&](Wide t) {
+                const float held = clamped(static_cast<float>(t));
+                return TPoint{x + static_cast<int>(std::llrint(Wide{ax} + Wide{held} * dx)),
+                              y + static_cast<int>(std::llrint(Wide{ay} + Wide{held} * dy))};
+            };
+            strokes.push_back({end((-Wide{b} - r) / (2 * Wide{a})), end((-Wide{b} + r) / (2 * Wide{a}))});
+        }
+    }
+    return strokes;
+}
+
+TEST(Lens, MatchesTheChordByChordReferenceAcrossTheArea) {
+    const int places[] = {-40, 23, 260, 500, 506, 811, 1040};
+    for (const int n : {59, 60}) {
+        WindowFixture f;
+        SetN(f, n);
+        f.form->magnBoxMouseDown();
+        std::size_t strokes = 0;
+        for (int zoomChoice = 0; zoomChoice < 3; ++zoomChoice) {
+            PickZoom(f, zoomChoice);
+            for (const int x : places) {
+                for (const int y : places) {
+                    SCOPED_TRACE(testing::Message() << "n " << n << ", zoom choice " << zoomChoice
+                                                    << ", lens at " << x << ", " << y);
+                    Drag(f, f.form->Lens.LensX, f.form->Lens.LensY, x, y);
+                    const auto reference =
+                        ReferenceStrokes(f.scene().Model, ZoomFactor(f.form->Lens), x, y);
+                    strokes += reference.size();
+                    const TRect box = Intersection(LensRect(f.form->Lens), {0, 0, 1001, 1001});
+                    ASSERT_EQ(f.pictures().ScreenPicture.Image().copy(ToQRect(box)),
+                              PictureWithLens(f.pictures().BasePicture, x, y, reference, box));
+                }
+            }
+        }
+        EXPECT_GT(strokes, 1000u);
+    }
+}
+
 TEST(LensTool, PressGrabsOnlyStrictlyInsideTheLensBox) {
     struct Press {
         int dx, dy;
@@ -109,25 +187,25 @@ TEST(LensTool, PressGrabsOnlyStrictlyInsideTheLensBox) {
         SCOPED_TRACE(testing::Message() << "offset " << p.dx << ", " << p.dy);
         PressAt(f, 500 + p.dx, 500 + p.dy);
         EXPECT_EQ(f.form->Pointer.Dragging, p.grabs);
-        f.form->PaintBox1MouseUp();
+        Release(f);
         EXPECT_FALSE(f.form->Pointer.Dragging);
     }
     EXPECT_EQ(f.form->Lens.LensX, 500);
     EXPECT_EQ(f.form->Lens.LensY, 500);
 }
 
-TEST(LensTool, DragKeepsTheGrabOffsetAndClearsTheOldBox) {
+TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
     WindowFixture f;
     SetN(f, 5);
     f.form->magnBoxMouseDown();
-    PressAt(f, 510, 495);
-    f.form->PaintBox1MouseMove(700, 300);
+    PressAt(f, 510, 495, TMouseButton::mbRight);
+    MoveTo(f, 700, 300);
     EXPECT_EQ(f.form->Lens.LensX, 690);
     EXPECT_EQ(f.form->Lens.LensY, 305);
-    f.form->PaintBox1MouseMove(300, 700);
+    MoveTo(f, 300, 700);
     EXPECT_EQ(f.form->Lens.LensX, 290);
     EXPECT_EQ(f.form->Lens.LensY, 705);
-    f.form->PaintBox1MouseUp();
+    Release(f);
 
     EXPECT_EQ(f.area().Pixel(290, 705 - 58), kRing);
     for (const TPoint p : {TPoint{690, 305 - 58}, TPoint{500, 442}}) {
@@ -136,7 +214,7 @@ TEST(LensTool, DragKeepsTheGrabOffsetAndClearsTheOldBox) {
 
     // Without a press a move leaves the lens alone.
     const QImage before = Snapshot(f.area());
-    f.form->PaintBox1MouseMove(600, 600);
+    MoveTo(f, 600, 600);
     EXPECT_EQ(f.form->Lens.LensX, 290);
     EXPECT_EQ(f.area().Image(), before);
     EXPECT_TRUE(f.errors.isEmpty());
@@ -175,13 +253,13 @@ TEST(LensTool, FarDragHoldsTheCentreWhereItsArithmeticFits) {
         f.form->magnBoxMouseDown();
         PickZoom(f, l.zoomChoice);
         PressAt(f, 500, 500);
-        f.form->PaintBox1MouseMove(-32768, 32767);
+        MoveTo(f, -32768, 32767);
         EXPECT_EQ(f.form->Lens.LensX, l.low);
         EXPECT_EQ(f.form->Lens.LensY, l.high);
-        f.form->PaintBox1MouseMove(40000, -40000);
+        MoveTo(f, 40000, -40000);
         EXPECT_EQ(f.form->Lens.LensX, l.high);
         EXPECT_EQ(f.form->Lens.LensY, l.low);
-        f.form->PaintBox1MouseMove(400, 600);
+        MoveTo(f, 400, 600);
         EXPECT_EQ(f.form->Lens.LensX, 400);
         EXPECT_EQ(f.form->Lens.LensY, 600);
         EXPECT_EQ(f.area().Pixel(400, 600 - 58), kRing);
@@ -199,11 +277,11 @@ TEST(LensTool, BorderOfTheRangeAtTimesTenRaisesNothing) {
     PressAt(f, 500, 500);
     for (int along = -2776; along <= 3776; along += 23) {
         for (const int edge : {-2776, 3776}) {
-            f.form->PaintBox1MouseMove(along, edge);
-            f.form->PaintBox1MouseMove(edge, along);
+            MoveTo(f, along, edge);
+            MoveTo(f, edge, along);
         }
     }
-    f.form->PaintBox1MouseUp();
+    Release(f);
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
 }
 
@@ -215,8 +293,8 @@ TEST(LensTool, MarkersUnderTheLensPathAreErased) {
     f.form->magnBoxMouseDown();
     const std::vector<TPoint> path = {{560, 440}, {620, 380}, {900, 900}};
     PressAt(f, 500, 500);
-    for (const TPoint p : path) f.form->PaintBox1MouseMove(p.X, p.Y);
-    f.form->PaintBox1MouseUp();
+    for (const TPoint p : path) MoveTo(f, p.X, p.Y);
+    Release(f);
 
     auto underThePath = [&](int x, int y) {
         for (const TPoint c : {TPoint{500, 500}, path[0], path[1]}) {
@@ -262,7 +340,7 @@ TEST(LensTool, RefreshRemovesTheLensWhichComesBackAtTheNextDragMove) {
         PressAt(f, 330, 330);
         EXPECT_TRUE(f.form->Pointer.Dragging);
         EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
-        f.form->PaintBox1MouseMove(340, 330);
+        MoveTo(f, 340, 330);
         EXPECT_EQ(f.area().Pixel(310, 300 - 58), kRing);
         EXPECT_EQ(f.area().Image(), f.pictures().ScreenPicture.Image());
     }
