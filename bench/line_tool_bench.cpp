@@ -1,0 +1,41 @@
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/bitmap.h"
+#include "render/scene.h"
+#include "ui/line_tool.h"
+
+namespace orvandel {
+namespace {
+
+// One rubber-band step of a 200-pixel diagonal line of width 3 over the
+// densest figure: restore the last band, draw the new one, flush both. The
+// end swaps between two points so every move really redraws.
+void BM_LineDragMove60(benchmark::State& state) {
+    TBitmap drawingArea(1001, 1001);
+    auto scene = std::make_unique<Scene>();
+    SetEdgeCount(scene->Model, 60);
+    CreateScene(*scene, drawingArea.Canvas());
+    scene->Pen.PenWidthChoice = 3;
+    PointerState pointer;
+    LineToolState line;
+    pointer.MouseX = 400;
+    pointer.MouseY = 400;
+    LineTool(*scene, pointer, line, ToolAction::Move, false);
+    LineTool(*scene, pointer, line, ToolAction::Press, false);
+
+    const std::int16_t ends[2][2] = {{541, 541}, {259, 541}};
+    int next = 0;
+    for (auto _ : state) {
+        pointer.MouseX = ends[next][0];
+        pointer.MouseY = ends[next][1];
+        next ^= 1;
+        LineTool(*scene, pointer, line, ToolAction::Move, false);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LineDragMove60);
+
+}  // namespace
+}  // namespace orvandel
