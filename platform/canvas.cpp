@@ -57,6 +57,37 @@ void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span span, 
 
 Span Shifted(Span span, std::int64_t offset) { return {span.First + offset, span.Last + offset}; }
 
+// A one-pixel line walked with a pixel pointer: the figure's 1770 chords at
+// n = 60 touch about a million pixels, so the step is kept to a store, an
+// add and a rarely taken branch. The run is monotone in both axes, so its
+// ends give its box.
+void PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb, PaintedBox& painted) {
+    if (run.Count == 0) return;
+    const std::int64_t stride = image.bytesPerLine() / 4;
+    std::uint32_t* pixel = Rows(image)[run.Y] + run.X;
+    const std::int64_t majorStep = run.XMajor ? run.MajorStep : run.MajorStep * stride;
+    const std::int64_t minorStep = run.XMajor ? run.MinorStep * stride : run.MinorStep;
+    std::int64_t remainder = run.Remainder;
+    std::int64_t minorSteps = 0;
+    for (std::int64_t i = 1; i < run.Count; ++i) {
+        *pixel = rgb;
+        pixel += majorStep;
+        remainder += run.RemainderStep;
+        if (remainder >= run.RemainderWrap) {
+            remainder -= run.RemainderWrap;
+            pixel += minorStep;
+            ++minorSteps;
+        }
+    }
+    *pixel = rgb;
+    const std::int64_t majorEnd = run.MajorStep * (run.Count - 1);
+    const std::int64_t minorEnd = run.MinorStep * minorSteps;
+    const std::int64_t lastX = run.X + (run.XMajor ? majorEnd : minorEnd);
+    const std::int64_t lastY = run.Y + (run.XMajor ? minorEnd : majorEnd);
+    painted.Add(std::min(run.X, lastX), std::max(run.X, lastX), std::min(run.Y, lastY));
+    painted.Add(std::min(run.X, lastX), std::max(run.X, lastX), std::max(run.Y, lastY));
+}
+
 }  // namespace
 
 void TCanvas::Damage(const TRect& r) {
@@ -83,10 +114,7 @@ void TCanvas::LineTo(int x, int y) {
     const std::uint32_t rgb = ToQRgb(Pen.Color);
     PaintedBox painted;
     if (brushWidth == 1) {
-        ForEachLinePixel(from.X, from.Y, x, y, window, [&](int px, int py) {
-            rows[py][px] = rgb;
-            painted.Add(px, px, py);
-        });
+        PaintThinLine(ClipLine(from.X, from.Y, x, y, window), *pixels_, rgb, painted);
     } else {
         Span brush[kMaxPenWidth];
         for (int j = 0; j < brushWidth; ++j) brush[j] = EllipseRow(brushWidth, brushWidth, j);
