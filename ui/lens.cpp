@@ -21,18 +21,37 @@ struct LensPoint {
     float Y;
 };
 
-LensPoint Enlarged(const Vertex& v, int s, std::int16_t ox, std::int16_t oy) {
-    return {static_cast<float>(Wide(s) * v.X - ox), static_cast<float>(-(Wide(s) * v.Y) - oy)};
+using EnlargedFigure = std::array<LensPoint, kMaxEdgeCount>;
+
+// A vertex's enlarged position is the same for every chord through it.
+EnlargedFigure Enlarged(const PolygonModel& model, int s, std::int16_t ox, std::int16_t oy) {
+    EnlargedFigure figure{};
+    for (int k = 0; k < model.EdgeCount; ++k) {
+        const Vertex& v = model.Vertices(k + 1);
+        figure[k] = {static_cast<float>(Wide(s) * v.X - ox),
+                     static_cast<float>(-(Wide(s) * v.Y) - oy)};
+    }
+    return figure;
 }
 
-// Far out, the quadratic's coefficients reach 10^9 and cancel, so it can
-// report a touch a few pixels beyond the radius; lines farther than this
-// keep a wide margin and are skipped unseen without changing a pixel.
+// A chord whose line passes farther than this from the lens centre cannot
+// touch the lens. The margin is wide because far out the quadratic's
+// coefficients reach 10^9 and cancel, so it can report a touch a few pixels
+// beyond the radius; what is skipped would not have changed a pixel.
 constexpr double kLineReach = 100;
 
-bool LineMissesLens(LensPoint a, LensPoint d) {
-    const double cross = double{a.X} * d.Y - double{a.Y} * d.X;
-    return cross * cross > kLineReach * kLineReach * (double{d.X} * d.X + double{d.Y} * d.Y);
+// Marks the chords from vertex i whose line passes within kLineReach. Kept
+// apart from the quadratic, this loop stays a short run of double arithmetic.
+void MarkChordsNearLens(const EnlargedFigure& figure, int count, int i,
+                        std::array<bool, kMaxEdgeCount>& near) {
+    const double ax = figure[i].X;
+    const double ay = figure[i].Y;
+    for (int j = i + 1; j < count; ++j) {
+        const double dx = figure[j].X - ax;
+        const double dy = figure[j].Y - ay;
+        const double cross = ax * dy - ay * dx;
+        near[j] = cross * cross <= kLineReach * kLineReach * (dx * dx + dy * dy);
+    }
 }
 
 // The test is written so that NaN also ends at 0.
@@ -50,8 +69,9 @@ int StrokeEnd(std::int16_t centre, float a, float t, float d) {
 // The part of chord a-b inside the lens circle, by intersecting its line
 // with the circle and clamping the two parameters to the chord.
 void DrawChordPiece(TCanvas& canvas, const LensState& lens, LensPoint a, LensPoint b) {
-    const LensPoint d{static_cast<float>(Wide{b.X} - a.X), static_cast<float>(Wide{b.Y} - a.Y)};
-    if (LineMissesLens(a, d)) return;
+    // A float difference is the exact one rounded once, as the wider format
+    // would give it: 64 bits are enough for the second rounding to agree.
+    const LensPoint d{b.X - a.X, b.Y - a.Y};
     const auto qa = static_cast<float>(Wide{d.X} * d.X + Wide{d.Y} * d.Y);
     const auto qb = static_cast<float>(2 * (Wide{a.X} * d.X + Wide{a.Y} * d.Y));
     const auto qc =
@@ -100,13 +120,14 @@ void DrawLens(Scene& scene, const LensState& lens) {
 
     const auto ox = CheckedNarrow<std::int16_t>((lens.LensX - kCentre) * s, "lens offset x");
     const auto oy = CheckedNarrow<std::int16_t>((lens.LensY - kCentre) * s, "lens offset y");
-    const PolygonModel& model = scene.Model;
-    const int n = model.EdgeCount;
-    // A vertex's enlarged position is the same for every chord through it.
-    std::array<LensPoint, kMaxEdgeCount> enlarged{};
-    for (int i = 1; i <= n; ++i) enlarged[i - 1] = Enlarged(model.Vertices(i), s, ox, oy);
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) DrawChordPiece(canvas, lens, enlarged[i - 1], enlarged[j - 1]);
+    const int n = scene.Model.EdgeCount;
+    const EnlargedFigure figure = Enlarged(scene.Model, s, ox, oy);
+    std::array<bool, kMaxEdgeCount> near{};
+    for (int i = 0; i < n - 1; ++i) {
+        MarkChordsNearLens(figure, n, i, near);
+        for (int j = i + 1; j < n; ++j) {
+            if (near[j]) DrawChordPiece(canvas, lens, figure[i], figure[j]);
+        }
     }
     FlushScreen(pictures);
 }

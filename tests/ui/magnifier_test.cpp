@@ -139,7 +139,8 @@ std::vector<Stroke> ReferenceStrokes(const PolygonModel& model, int s, int x, in
                 return TPoint{x + static_cast<int>(std::llrint(Wide{ax} + Wide{held} * dx)),
                               y + static_cast<int>(std::llrint(Wide{ay} + Wide{held} * dy))};
             };
-            strokes.push_back({end((-Wide{b} - r) / (2 * Wide{a})), end((-Wide{b} + r) / (2 * Wide{a}))});
+            strokes.push_back(
+                {end((-Wide{b} - r) / (2 * Wide{a})), end((-Wide{b} + r) / (2 * Wide{a}))});
         }
     }
     return strokes;
@@ -178,8 +179,9 @@ TEST(LensTool, PressGrabsOnlyStrictlyInsideTheLensBox) {
         bool grabs;
     };
     const Press presses[] = {
-        {-59, 0, true},  {-60, 0, false}, {61, 0, false},  {60, 0, true},  {0, -59, true},
-        {0, -60, false}, {0, 61, false},  {60, 60, true}, {60, 61, false}, {-60, -60, false},
+        {-59, 0, true}, {-60, 0, false}, {60, 0, true},  {61, 0, false},
+        {0, -59, true}, {0, -60, false}, {0, 60, true},  {0, 61, false},
+        {60, 60, true}, {60, 61, false}, {-59, -59, true}, {-60, -60, false},
     };
     WindowFixture f;
     f.form->magnBoxMouseDown();
@@ -392,7 +394,8 @@ TEST(Magnifier, SavedAndCopiedPicturesNeverShowTheLens) {
     ASSERT_TRUE(saved);
     int differing = 0;
     for (int y = 0; y < 1001; ++y) {
-        for (int x = 0; x < 1001; ++x) differing += saved->Pixel(x, y) != FromQRgb(base.pixel(x, y));
+        for (int x = 0; x < 1001; ++x)
+            differing += saved->Pixel(x, y) != FromQRgb(base.pixel(x, y));
     }
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(f.errors.isEmpty());
@@ -405,7 +408,8 @@ void ExpectFramedCell(const TBitmap& strip, int chosen) {
     for (int cell = 0; cell < 3; ++cell) {
         const TColor frame = cell == chosen ? clRed : clWhite;
         for (int k = 0; k <= 2; ++k) {
-            EXPECT_EQ(strip.Pixel(kCellLeft[cell] + k, 12), frame) << "cell " << cell << ", ring " << k;
+            EXPECT_EQ(strip.Pixel(kCellLeft[cell] + k, 12), frame)
+                << "cell " << cell << ", ring " << k;
         }
         EXPECT_EQ(strip.Pixel(kCellLeft[cell] + 3, 12), clWhite) << "cell " << cell;
     }
@@ -433,7 +437,8 @@ TEST(ZoomStrip, PickMovesTheFrameToTheCellUnderThePointer) {
         int x;
         int cell;
     };
-    const Pick picks[] = {{40, 1}, {34, 0}, {35, 1}, {70, 2}, {104, 2}, {-20, 0}, {69, 1}, {500, 2}};
+    const Pick picks[] = {{40, 1},  {34, 0},  {35, 1}, {70, 2},
+                          {104, 2}, {-20, 0}, {69, 1}, {500, 2}};
     WindowFixture f;
     for (const Pick& p : picks) {
         SCOPED_TRACE(testing::Message() << "column " << p.x);
