@@ -17,23 +17,20 @@ struct Cell {
 };
 
 // Position in cell units, split into the cell and the offset within it.
-// Double precision suffices here (its error is some 1e-7 of a cell) and
-// converts to an integer quickly, while an extended value would switch the
-// x87 rounding mode for every conversion.
 struct CellPosition {
     std::int64_t Cell;
     double Within;
 };
 
-CellPosition Locate(long double value) {
-    const double scaled = static_cast<double>(value) * kCellsPerPixel;
+CellPosition Locate(double value) {
+    const double scaled = value * kCellsPerPixel;
     const double cell = std::floor(scaled);
     return {static_cast<std::int64_t>(cell), scaled - cell};
 }
 
 // The cell of the position and its neighbour on the nearer side, where any
 // match of it lies; the quarter cell of slack absorbs rounding.
-std::array<std::int64_t, 2> NearestTwo(long double value) {
+std::array<std::int64_t, 2> NearestTwo(double value) {
     const CellPosition at = Locate(value);
     return {at.Cell, at.Within < 0.5 ? at.Cell - 1 : at.Cell + 1};
 }
@@ -49,13 +46,13 @@ std::size_t NextSlot(std::size_t slot) {
     return (slot + 1) & static_cast<std::size_t>(CrossingIndex::kSlotCount - 1);
 }
 
-bool Coincide(ExtendedPoint a, ExtendedPoint b) {
+bool Coincide(PrecisePoint a, PrecisePoint b) {
     return std::fabs(a.X - b.X) < kCoincidenceTolerance && std::fabs(a.Y - b.Y) < kCoincidenceTolerance;
 }
 
 // Every entry of the cell lies on its probe sequence before the first empty
 // slot; entries of other cells met on the way are simply tested as well.
-int LowestMatchInCell(const CrossingIndex& index, Cell cell, ExtendedPoint p, int lowest) {
+int LowestMatchInCell(const CrossingIndex& index, Cell cell, PrecisePoint p, int lowest) {
     for (std::size_t slot = HomeSlot(cell); index.Slots[slot] != 0; slot = NextSlot(slot)) {
         const int entry = index.Slots[slot];
         if ((lowest == 0 || entry < lowest) &&
@@ -70,7 +67,7 @@ int LowestMatchInCell(const CrossingIndex& index, Cell cell, ExtendedPoint p, in
 
 void ClearCrossingIndex(CrossingIndex& index) { index.Slots.fill(0); }
 
-int FindCrossingEntry(const CrossingIndex& index, ExtendedPoint p) {
+int FindCrossingEntry(const CrossingIndex& index, PrecisePoint p) {
     int lowest = 0;
     for (const std::int64_t column : NearestTwo(p.X)) {
         for (const std::int64_t row : NearestTwo(p.Y)) lowest = LowestMatchInCell(index, {column, row}, p, lowest);
@@ -78,7 +75,7 @@ int FindCrossingEntry(const CrossingIndex& index, ExtendedPoint p) {
     return lowest;
 }
 
-void AddCrossingEntry(CrossingIndex& index, int entry, ExtendedPoint p) {
+void AddCrossingEntry(CrossingIndex& index, int entry, PrecisePoint p) {
     CheckIndex(entry, 1, kMaxCrossingCount, "indexed crossing number");
     index.ExactPoints[static_cast<std::size_t>(entry - 1)] = p;
     std::size_t slot = HomeSlot({Locate(p.X).Cell, Locate(p.Y).Cell});

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "geometry/extended_point.h"
+#include "geometry/precise_point.h"
 
 namespace orvandel {
 
@@ -22,7 +22,7 @@ struct CrossingIndex {
     static constexpr int kSlotBits = 15;
     static constexpr int kSlotCount = 1 << kSlotBits;  // keeps the load below one third
 
-    std::array<ExtendedPoint, kMaxCrossingCount> ExactPoints{};  // entry i at i - 1
+    std::array<PrecisePoint, kMaxCrossingCount> ExactPoints{};  // entry i at i - 1
     std::array<std::uint16_t, kSlotCount> Slots{};               // entry numbers, 0 when empty
 };
 
@@ -30,9 +30,9 @@ struct CrossingIndex {
 void ClearCrossingIndex(CrossingIndex& index);
 
 // The lowest entry number whose point coincides with p, or 0 when none does.
-int FindCrossingEntry(const CrossingIndex& index, ExtendedPoint p);
+int FindCrossingEntry(const CrossingIndex& index, PrecisePoint p);
 
 // Records that entry (1..kMaxCrossingCount, not yet added) holds point p.
-void AddCrossingEntry(CrossingIndex& index, int entry, ExtendedPoint p);
+void AddCrossingEntry(CrossingIndex& index, int entry, PrecisePoint p);
 
 }  // namespace orvandel

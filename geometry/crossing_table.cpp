@@ -33,8 +33,8 @@ void ResetCrossingTable(CrossingTable& table) {
     ClearCrossingIndex(table.Index);
 }
 
-void RegisterCrossing(CrossingTable& table, long double x, long double y) {
-    const ExtendedPoint point{x, y};
+void RegisterCrossing(CrossingTable& table, double x, double y) {
+    const PrecisePoint point{x, y};
     if (const int entry = FindCrossingEntry(table.Index, point); entry != 0) {
         CountOneMorePair(table.Crossings(entry));
         return;

@@ -39,6 +39,6 @@ void ResetCrossingTable(CrossingTable& table);
 // A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
 // throws std::overflow_error. The table must not have been ranked since the
 // last reset, because ranking reorders the entries behind the index's back.
-void RegisterCrossing(CrossingTable& table, long double x, long double y);
+void RegisterCrossing(CrossingTable& table, double x, double y);
 
 }  // namespace orvandel

@@ -5,7 +5,7 @@
 #include "geometry/crossing_rank.h"
 #include "geometry/crossing_table.h"
 #include "geometry/exact_polygon.h"
-#include "geometry/extended_point.h"
+#include "geometry/precise_point.h"
 #include "geometry/polygon_model.h"
 
 namespace orvandel {
@@ -18,12 +18,12 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model);
 
 // The crossing of chord a->b with chord c->d strictly inside chord a->b, or
 // nothing when the chords are parallel or their lines meet elsewhere.
-std::optional<ExtendedPoint> ChordCrossing(const ExactPolygon& polygon, int a, int b, int c, int d);
+std::optional<PrecisePoint> ChordCrossing(const ExactPolygon& polygon, int a, int b, int c, int d);
 
 // Whether p lies in the half-open first sector: points on the ray through
 // vertex 1 belong to it, points on the ray through vertex 2 do not (their
 // rotated copies are the points on the first ray). Being on a ray means
 // lying within kRayTolerance of it.
-bool InFirstSector(const ExactPolygon& polygon, ExtendedPoint p);
+bool InFirstSector(const ExactPolygon& polygon, PrecisePoint p);
 
 }  // namespace orvandel

@@ -12,9 +12,11 @@ ExactPolygon MakeExactPolygon(int n) {
     ExactPolygon polygon;
     polygon.EdgeCount = n;
     for (int i = 1; i <= n; ++i) {
-        const long double angle = kTwoPi * static_cast<long double>(i - 1) / static_cast<long double>(n);
-        polygon.VertexTable[static_cast<std::size_t>(i - 1)] = {kRadiusL * std::sin(angle),
-                                                                kRadiusL * std::cos(angle)};
+        const long double angle =
+            kTwoPi * static_cast<long double>(i - 1) / static_cast<long double>(n);
+        polygon.VertexTable[static_cast<std::size_t>(i - 1)] = {
+            static_cast<double>(kRadiusL * std::sin(angle)),
+            static_cast<double>(kRadiusL * std::cos(angle))};
     }
     return polygon;
 }

@@ -32,9 +32,6 @@ CentredPoint VertexPosition(const PolygonModel& model, int i) {
             static_cast<float>(480.0L * std::cos(angle))};
 }
 
-std::int64_t PixelColumn(float x) { return kCentre + std::llrint(x); }
-std::int64_t PixelRow(float y) { return kCentre - std::llrint(y); }
-
 void FillVertices(PolygonModel& model) {
     for (int i = 1; i <= model.EdgeCount; ++i) {
         const CentredPoint p = VertexPosition(model, i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace orvandel {
@@ -48,7 +49,7 @@ void FillVertices(PolygonModel& model);
 
 // Pixel column and row of a centred point: 500 + round(X), 500 - round(Y),
 // rounding to nearest with ties to even.
-std::int64_t PixelColumn(float x);
-std::int64_t PixelRow(float y);
+inline std::int64_t PixelColumn(float x) { return kCentre + std::llrint(x); }
+inline std::int64_t PixelRow(float y) { return kCentre - std::llrint(y); }
 
 }  // namespace orvandel

@@ -1,12 +1,15 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/line_raster.h"
+#include "platform/pixel_mask.h"
 #include "platform/range_error.h"
 #include "platform/scanline.h"
 
@@ -151,25 +154,79 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (firstRow > lastRow || outerLeft >= Width() || outerLeft + outerWidth <= 0) return;
 
     ellipse_.Set(boxWidth, boxHeight, Pen.Width);
-    const Rows rows(*pixels_);
-    const std::int64_t width = Width();
+    TRect painted;
+    PaintEllipseShape(Rows(*pixels_), outerLeft, outerTop, ToQRgb(Pen.Color), ToQRgb(Brush.Color),
+                      Brush.Style == TBrushStyle::bsSolid, painted);
+    Damage(painted);
+}
+
+// Dots come by the hundred thousand. When outline and fill share one
+// colour the order they are drawn in cannot matter, so the union of their
+// pixels is found as bits and painted once, a run at a time; otherwise, or
+// for a few, each is drawn in turn.
+void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) {
+    CheckPenWidth(Pen.Width);
+    if (width <= 0 || height <= 0 || topLefts.empty()) return;
+    const std::int64_t grow = (Pen.Width - 1) / 2;
+    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return;
+    ellipse_.Set(width, height, Pen.Width);
     const std::uint32_t penRgb = ToQRgb(Pen.Color);
     const std::uint32_t brushRgb = ToQRgb(Brush.Color);
     const bool fill = Brush.Style == TBrushStyle::bsSolid;
-    PaintedBox painted;
+    const Rows rows(*pixels_);
+    TRect painted;
+    // The bit union costs a pass over the whole surface, which pays off only
+    // for many ellipses.
+    constexpr std::size_t kFewEllipses = 64;
+    if (!fill || penRgb != brushRgb || topLefts.size() <= kFewEllipses) {
+        for (const TPoint& at : topLefts) {
+            PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
+        }
+        Damage(painted);
+        return;
+    }
+    std::vector<ShapeRow> shape;
+    for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
+        const Span outer = ellipse_.Row(j).Outer;
+        shape.push_back({outer.First, outer.Last});
+    }
+    const PixelMask covered = UnionOfShapes(Width(), Height(), shape, topLefts, -grow);
+    PaintedBox box;
+    for (std::int64_t y = 0; y < covered.Height(); ++y) {
+        std::uint32_t* row = rows[y];
+        covered.ForEachRun(y, [&](std::int64_t first, std::int64_t last) {
+            std::fill(row + first, row + last + 1, penRgb);
+            box.Add(first, last, y);
+        });
+    }
+    Damage(box.Rect());
+}
+
+void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
+                                std::uint32_t penRgb, std::uint32_t brushRgb, bool fill,
+                                TRect& painted) {
+    const std::int64_t width = Width();
+    const std::int64_t firstRow = std::max<std::int64_t>(outerTop, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(outerTop + ellipse_.OuterHeight(), Height()) - 1;
+    if (firstRow > lastRow || outerLeft >= width || outerLeft + ellipse_.OuterWidth() <= 0) return;
+    // A dot whose outline and fill share one colour is one span a row.
+    const bool oneColour = fill && penRgb == brushRgb;
+    PaintedBox box;
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const EllipseShapeRow row = ellipse_.Row(y - outerTop);
         const Span outer = Shifted(row.Outer, outerLeft);
-        if (row.Interior.IsEmpty()) {
-            PaintSpan(rows, width, y, outer, penRgb, painted);
+        if (oneColour || row.Interior.IsEmpty()) {
+            PaintSpan(rows, width, y, outer, penRgb, box);
             continue;
         }
         const Span interior = Shifted(row.Interior, outerLeft);
-        if (fill) PaintSpan(rows, width, y, interior, brushRgb, painted);
-        PaintSpan(rows, width, y, {outer.First, interior.First - 1}, penRgb, painted);
-        PaintSpan(rows, width, y, {interior.Last + 1, outer.Last}, penRgb, painted);
+        if (fill) PaintSpan(rows, width, y, interior, brushRgb, box);
+        PaintSpan(rows, width, y, {outer.First, interior.First - 1}, penRgb, box);
+        PaintSpan(rows, width, y, {interior.Last + 1, outer.Last}, penRgb, box);
     }
-    Damage(painted.Rect());
+    const TRect drawn = box.Rect();
+    if (drawn.IsEmpty()) return;
+    painted = painted.IsEmpty() ? drawn : Union(painted, drawn);
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -186,6 +243,26 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     CopyBlock(dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top,
               std::min(dest.Width(), sourceRect.Width()),
               std::min(dest.Height(), sourceRect.Height()));
+}
+
+void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
+                        std::span<const TPoint> topLefts) {
+    if (width <= 0 || height <= 0) return;
+    const TRect surfaces = Intersection(ClipRect(), source.ClipRect());
+    if (surfaces.IsEmpty()) return;
+    const std::vector<ShapeRow> box(static_cast<std::size_t>(height), ShapeRow{0, width - 1});
+    const PixelMask covered = UnionOfShapes(surfaces.Right, surfaces.Bottom, box, topLefts);
+    const Rows to(*pixels_);
+    const ConstRows from(*source.pixels_);
+    PaintedBox copied;
+    for (std::int64_t y = 0; y < covered.Height(); ++y) {
+        covered.ForEachRun(y, [&](std::int64_t first, std::int64_t last) {
+            std::memmove(to[y] + first, from[y] + first,
+                         static_cast<std::size_t>(last - first + 1) * sizeof(std::uint32_t));
+            copied.Add(first, last, y);
+        });
+    }
+    Damage(copied.Rect());
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

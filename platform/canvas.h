@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include <QImage>
 
 #include "platform/color.h"
 #include "platform/ellipse_raster.h"
+#include "platform/point.h"
 #include "platform/rect.h"
 
 namespace orvandel {
 
 class TBitmap;
+class Rows;
 
 enum class TBrushStyle { bsSolid, bsClear };
 
@@ -33,12 +36,6 @@ struct TFont {
     int Height = -11;
     TColor Color = clWindowText;
     bool Bold = false;
-};
-
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 // Draws on a 32-bit pixel store that it does not own, with our own raster
@@ -70,10 +67,16 @@ public:
     // outlined with the pen, a wide pen centred on the outline.
     void Ellipse(int left, int top, int right, int bottom);
     void Ellipse(const TRect& box) { Ellipse(box.Left, box.Top, box.Right, box.Bottom); }
+    // Ellipse(x, y, x + width, y + height) for each top-left corner in turn:
+    // the same pixels, with the shape worked out once for all of them.
+    void Ellipses(int width, int height, std::span<const TPoint> topLefts);
     // Fills with the brush colour, whatever the brush style.
     void FillRect(const TRect& r);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // CopyRect(box, source, box) for the width x height box at each top-left
+    // corner: the pixels of their union, copied a run at a time.
+    void CopyBoxes(const TCanvas& source, int width, int height, std::span<const TPoint> topLefts);
     void Draw(int x, int y, const TBitmap& bitmap);
     // Text with its cell's top-left corner at (x, y), in Font; the cell is
     // filled with the brush first unless the brush is clear.
@@ -94,6 +97,9 @@ public:
 private:
     void Damage(const TRect& r);
     // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
+    // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
+    void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
+                           std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);
     void CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
                    std::int64_t sy, std::int64_t w, std::int64_t h);
 

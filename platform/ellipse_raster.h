@@ -37,6 +37,9 @@ public:
     void Set(std::int64_t width, std::int64_t height, int penWidth);
     // j counts from the top row of the box grown by the pen.
     EllipseShapeRow Row(std::int64_t j) const;
+    // The size of the box grown by the pen: (w - 1) / 2 on every side.
+    std::int64_t OuterWidth() const { return width_ + 2 * ((penWidth_ - 1) / 2); }
+    std::int64_t OuterHeight() const { return height_ + 2 * ((penWidth_ - 1) / 2); }
 
 private:
     EllipseShapeRow Compute(std::int64_t j) const;

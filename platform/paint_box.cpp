@@ -23,11 +23,6 @@ QPoint PixelAt(const QMouseEvent* event) {
             static_cast<int>(std::floor(event->position().y()))};
 }
 
-TRect United(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
@@ -48,7 +43,7 @@ void TPaintBox::Invalidate() {
 // one rectangle, and a single queued call turns it into one update once the
 // handler has returned to the event loop.
 void TPaintBox::NoteDamage(const TRect& r) {
-    damage_ = damagePending_ ? United(damage_, r) : r;
+    damage_ = damagePending_ ? Union(damage_, r) : r;
     damagePending_ = true;
     if (repaintRequested_) return;
     repaintRequested_ = true;

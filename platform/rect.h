@@ -29,4 +29,10 @@ constexpr TRect Intersection(const TRect& a, const TRect& b) {
             std::min(a.Bottom, b.Bottom)};
 }
 
+// The smallest rectangle holding both.
+constexpr TRect Union(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
 }  // namespace orvandel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "geometry/checked.h"
 #include "geometry/crossing_rank.h"
@@ -9,6 +10,8 @@
 
 namespace orvandel {
 namespace {
+
+constexpr int kDotSize = 5;
 
 struct Rotation {
     float Sin;
@@ -18,37 +21,49 @@ using RotationTable = std::array<Rotation, kMaxEdgeCount>;
 
 // The turns by d central angles, d = 0..n-1, with the single roundings the
 // dots' positions depend on. They are the same for every point, so a search
-// computes them once rather than once per point.
+// computes them once rather than once per point. Double precision places
+// every dot of every n on the same pixel as 80-bit arithmetic would, and
+// costs less.
 RotationTable Rotations(const PolygonModel& model) {
     RotationTable rotations{};
     for (int d = 0; d < model.EdgeCount; ++d) {
-        const auto phi = static_cast<float>(d * static_cast<long double>(model.AngleStep));
-        rotations[static_cast<std::size_t>(d)] = {
-            static_cast<float>(std::sin(static_cast<long double>(phi))),
-            static_cast<float>(std::cos(static_cast<long double>(phi)))};
+        const auto phi = static_cast<float>(d * static_cast<double>(model.AngleStep));
+        rotations[static_cast<std::size_t>(d)] = {static_cast<float>(std::sin(double{phi})),
+                                                  static_cast<float>(std::cos(double{phi}))};
     }
     return rotations;
 }
 
-// Each dot goes onto ScreenPicture and, at once, onto the drawing area.
-void DrawRotatedDots(Scene& scene, const RotationTable& rotations, std::uint8_t count, float x,
-                     float y) {
-    const TColor colour = MultiplicityColor(count);
-    TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
-    screen.Pen.Color = colour;
-    screen.Brush.Color = colour;
-    screen.Brush.Style = TBrushStyle::bsSolid;
-    const long double ex = x;
-    const long double ey = y;
-    for (int d = 0; d < scene.Model.EdgeCount; ++d) {
+// The top-left corners of the 5 x 5 boxes of the dots of the n rotated
+// copies of one point.
+void RotatedDotCorners(const RotationTable& rotations, int n, float x, float y,
+                       std::vector<TPoint>& corners) {
+    const double ex = x;
+    const double ey = y;
+    for (int d = 0; d < n; ++d) {
         const Rotation& turn = rotations[static_cast<std::size_t>(d)];
         const auto rx = static_cast<float>(ex * turn.Cos + ey * turn.Sin);
         const auto ry = static_cast<float>(ey * turn.Cos - ex * turn.Sin);
-        const int px = CheckedNarrow<std::uint16_t>(PixelColumn(rx), "marker column");
-        const int py = CheckedNarrow<std::uint16_t>(PixelRow(ry), "marker row");
-        const TRect dot{px - 2, py - 2, px + 3, py + 3};
-        screen.Ellipse(dot);
-        scene.Pictures.DrawingArea->CopyRect(dot, screen, dot);
+        corners.push_back({CheckedNarrow<std::uint16_t>(PixelColumn(rx), "marker column") - 2,
+                           CheckedNarrow<std::uint16_t>(PixelRow(ry), "marker row") - 2});
+    }
+}
+
+// Sets the canvas up for dots of one colour, outline and fill alike. The
+// pen width stays as the canvas had it last.
+void UseDotColour(TCanvas& canvas, TColor colour) {
+    canvas.Pen.Color = colour;
+    canvas.Brush.Color = colour;
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+}
+
+// Each dot goes onto ScreenPicture, then its box onto the drawing area.
+void DrawDotsOneByOne(Scene& scene, const std::vector<TPoint>& corners) {
+    TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
+    for (const TPoint& corner : corners) {
+        screen.Ellipses(kDotSize, kDotSize, std::span(&corner, 1));
+        const TRect box{corner.X, corner.Y, corner.X + kDotSize, corner.Y + kDotSize};
+        scene.Pictures.DrawingArea->CopyRect(box, screen, box);
     }
 }
 
@@ -75,21 +90,54 @@ TColor MultiplicityColor(std::uint8_t count) {
     }
 }
 
+// Each dot is drawn on ScreenPicture and its 5 x 5 box copied to the drawing
+// area. With a pen one pixel wide a dot stays inside its box, so a colour's
+// boxes can go to the drawing area together once its dots are drawn: each
+// box then shows what ScreenPicture holds there after them, and the dots of
+// later colours, drawn over it, bring their own boxes along. That leaves the
+// drawing area as copying every box the moment its dot was drawn would.
+// Entries come in ascending multiplicity, so a colour's dots are drawn
+// together, in one batch, and the higher multiplicities over the lower. A
+// wider pen (the rubber band may leave one behind) makes dots reach past
+// their boxes; they then go one by one.
 void ShowCrossings(Scene& scene) {
     scene.Busy = true;
     FindCrossings(scene.Crossings, scene.Model);
     RankCrossings(scene.Crossings);
     const RotationTable rotations = Rotations(scene.Model);
-    for (int i = 1; i <= scene.Crossings.CrossingCount; ++i) {
-        const Crossing& entry = scene.Crossings.Crossings(i);
-        DrawRotatedDots(scene, rotations, entry.Count, entry.X, entry.Y);
+    const int n = scene.Model.EdgeCount;
+    const CrossingTable& table = scene.Crossings;
+    TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
+    const bool dotsInBoxes = screen.Pen.Width == 1;
+    std::vector<TPoint> corners;
+    corners.reserve(static_cast<std::size_t>(table.CrossingCount) * static_cast<std::size_t>(n));
+    for (int first = 1; first <= table.CrossingCount;) {
+        const TColor colour = MultiplicityColor(table.Crossings(first).Count);
+        corners.clear();
+        int next = first;
+        for (; next <= table.CrossingCount && MultiplicityColor(table.Crossings(next).Count) == colour;
+             ++next) {
+            const Crossing& entry = table.Crossings(next);
+            RotatedDotCorners(rotations, n, entry.X, entry.Y, corners);
+        }
+        UseDotColour(screen, colour);
+        if (dotsInBoxes) {
+            screen.Ellipses(kDotSize, kDotSize, corners);
+            scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, corners);
+        } else {
+            DrawDotsOneByOne(scene, corners);
+        }
+        first = next;
     }
     scene.CrossingsShown = true;
     scene.Busy = false;
 }
 
 void DrawCrossingMarkers(Scene& scene, std::uint8_t count, float x, float y) {
-    DrawRotatedDots(scene, Rotations(scene.Model), count, x, y);
+    std::vector<TPoint> corners;
+    RotatedDotCorners(Rotations(scene.Model), scene.Model.EdgeCount, x, y, corners);
+    UseDotColour(scene.Pictures.ScreenPicture.Canvas(), MultiplicityColor(count));
+    DrawDotsOneByOne(scene, corners);
 }
 
 }  // namespace orvandel

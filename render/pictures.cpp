@@ -1,7 +1,5 @@
 #include "render/pictures.h"
 
-#include <algorithm>
-
 namespace orvandel {
 
 void CreatePictures(PictureSet& pictures, TCanvas& drawingArea) {
@@ -11,12 +9,7 @@ void CreatePictures(PictureSet& pictures, TCanvas& drawingArea) {
     pictures.FullRect = {0, 0, 1001, 1001};
 }
 
-void GrowRect(TRect& target, const TRect& source) {
-    target.Left = std::min(target.Left, source.Left);
-    target.Top = std::min(target.Top, source.Top);
-    target.Right = std::max(target.Right, source.Right);
-    target.Bottom = std::max(target.Bottom, source.Bottom);
-}
+void GrowRect(TRect& target, const TRect& source) { target = Union(target, source); }
 
 void AddRestoreRect(PictureSet& pictures, const TRect& r) {
     if (pictures.RestorePending) {

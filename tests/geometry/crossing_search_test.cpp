@@ -30,13 +30,13 @@ std::vector<int> Counts(const CrossingTable& table) {
 struct ChordCase {
     int EdgeCount;
     int A, B, C, D;
-    std::optional<ExtendedPoint> Expected;
+    std::optional<PrecisePoint> Expected;
 };
 
 const ChordCase kChordCases[] = {
-    {4, 1, 3, 2, 4, ExtendedPoint{0, 0}},
-    {5, 1, 3, 2, 5, ExtendedPoint{107.7667, 148.3282}},
-    {5, 3, 1, 5, 2, ExtendedPoint{107.7667, 148.3282}},
+    {4, 1, 3, 2, 4, PrecisePoint{0, 0}},
+    {5, 1, 3, 2, 5, PrecisePoint{107.7667, 148.3282}},
+    {5, 3, 1, 5, 2, PrecisePoint{107.7667, 148.3282}},
     {6, 2, 6, 3, 5, std::nullopt},  // parallel
     {6, 1, 2, 3, 4, std::nullopt},  // the lines meet beyond vertex 2
     {6, 1, 3, 3, 5, std::nullopt},  // the chords share vertex 3, at t = 1
@@ -61,15 +61,15 @@ TEST(InFirstSector, HalfOpenAtTheRays) {
     for (const int n : {5, 12, 60}) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
         const ExactPolygon polygon = MakeExactPolygon(n);
-        const ExtendedPoint v2 = polygon.Vertices(2);
-        const auto onRayTwo = [&](long double along, long double inward) {
+        const PrecisePoint v2 = polygon.Vertices(2);
+        const auto onRayTwo = [&](double along, double inward) {
             // Inward is perpendicular to the ray through vertex 2, towards vertex 1.
-            return ExtendedPoint{along * v2.X - inward * v2.Y / kRadius, along * v2.Y + inward * v2.X / kRadius};
+            return PrecisePoint{along * v2.X - inward * v2.Y / kRadius, along * v2.Y + inward * v2.X / kRadius};
         };
-        const long double on = kRayTolerance / 100;
-        const long double off = kRayTolerance * 100;
+        const double on = kRayTolerance / 100;
+        const double off = kRayTolerance * 100;
         struct Case {
-            ExtendedPoint Point;
+            PrecisePoint Point;
             bool Inside;
         };
         const Case cases[] = {

@@ -10,7 +10,7 @@
 namespace orvandel {
 namespace {
 
-constexpr long double kTolerance = kCoincidenceTolerance;
+constexpr double kTolerance = kCoincidenceTolerance;
 
 TEST(CrossingTable, EntriesAreNumberedOneToTenThousand) {
     auto table = std::make_unique<CrossingTable>();
@@ -37,23 +37,23 @@ TEST(CrossingTable, ResetClearsCountsAndIndexButKeepsPositions) {
 
 TEST(RegisterCrossing, CoincidingPointsShareTheFirstEntry) {
     auto table = std::make_unique<CrossingTable>();
-    RegisterCrossing(*table, 107.25L, -3.5L);
-    RegisterCrossing(*table, 107.25L, -3.5L);
-    RegisterCrossing(*table, 107.25L + kTolerance / 2, -3.5L - kTolerance / 2);
-    RegisterCrossing(*table, 107.25L + 1e-3L, -3.5L);
+    RegisterCrossing(*table, 107.25, -3.5);
+    RegisterCrossing(*table, 107.25, -3.5);
+    RegisterCrossing(*table, 107.25 + kTolerance / 2, -3.5 - kTolerance / 2);
+    RegisterCrossing(*table, 107.25 + 1e-3, -3.5);
     ASSERT_EQ(table->CrossingCount, 2);
     EXPECT_EQ(table->Crossings(1).Count, 3);
     EXPECT_EQ(table->Crossings(1).X, 107.25f);
     EXPECT_EQ(table->Crossings(1).Y, -3.5f);
     EXPECT_EQ(table->Crossings(2).Count, 1);
-    EXPECT_EQ(table->Crossings(2).X, static_cast<float>(107.25L + 1e-3L));
+    EXPECT_EQ(table->Crossings(2).X, static_cast<float>(107.25 + 1e-3));
 }
 
 // A point between two entries that are just over the tolerance apart
 // matches both, and must count into whichever came first.
 TEST(RegisterCrossing, PointMatchingTwoEntriesCountsIntoTheEarlierOne) {
-    const long double left = 250;
-    const long double right = left + 1.5L * kTolerance;
+    const double left = 250;
+    const double right = left + 1.5 * kTolerance;
     for (const bool leftFirst : {true, false}) {
         SCOPED_TRACE(leftFirst ? "left entry first" : "right entry first");
         auto table = std::make_unique<CrossingTable>();
@@ -71,10 +71,10 @@ TEST(RegisterCrossing, PointMatchingTwoEntriesCountsIntoTheEarlierOne) {
 TEST(RegisterCrossing, MatchesAcrossCellBoundaries) {
     auto table = std::make_unique<CrossingTable>();
     constexpr int kPoints = 400;
-    constexpr long double kNear = 0.9L * kTolerance;
+    constexpr double kNear = 0.9 * kTolerance;
     for (int i = 0; i < kPoints; ++i) {
-        const long double x = 10 + i * (1e-3L + kTolerance / 13);
-        const long double y = -20 + i * (1e-3L + kTolerance / 17);
+        const double x = 10 + i * (1e-3 + kTolerance / 13);
+        const double y = -20 + i * (1e-3 + kTolerance / 17);
         RegisterCrossing(*table, x, y);
         RegisterCrossing(*table, x + kNear, y + kNear);
         RegisterCrossing(*table, x - kNear, y + kNear);
@@ -94,7 +94,7 @@ TEST(RegisterCrossing, PairCountBeyond255Overflows) {
 
 TEST(RegisterCrossing, TenThousandAndFirstPointIsOutOfRange) {
     auto table = std::make_unique<CrossingTable>();
-    for (int i = 0; i < 10000; ++i) RegisterCrossing(*table, i * 1e-3L, -i * 2e-3L);
+    for (int i = 0; i < 10000; ++i) RegisterCrossing(*table, i * 1e-3, -i * 2e-3);
     ASSERT_EQ(table->CrossingCount, 10000);
     EXPECT_THROW(RegisterCrossing(*table, 100, 100), std::out_of_range);
     RegisterCrossing(*table, 0, 0);

@@ -10,13 +10,13 @@ namespace orvandel {
 namespace {
 
 // Unlike the single-precision table, the exact vertices sit on the axes
-// to within extended-precision rounding.
+// to within double-precision rounding.
 TEST(ExactPolygon, VerticesFollowTheExactAngle) {
     const ExactPolygon square = MakeExactPolygon(4);
-    EXPECT_EQ(square.Vertices(1).X, 0.0L);
-    EXPECT_EQ(square.Vertices(1).Y, 480.0L);
+    EXPECT_EQ(square.Vertices(1).X, 0.0);
+    EXPECT_EQ(square.Vertices(1).Y, 480.0);
     EXPECT_NEAR(static_cast<double>(square.Vertices(2).X), 480.0, 1e-12);
-    EXPECT_LT(std::fabs(square.Vertices(3).X), 1e-15L);
+    EXPECT_LT(std::fabs(square.Vertices(3).X), 1e-13);
     EXPECT_NEAR(static_cast<double>(square.Vertices(3).Y), -480.0, 1e-12);
     const ExactPolygon sixty = MakeExactPolygon(60);
     EXPECT_NEAR(static_cast<double>(sixty.Vertices(2).X), 480 * std::sin(std::numbers::pi / 30), 1e-12);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "geometry/crossing_rank.h"
+#include "geometry/crossings.h"
 #include "render/crossing_markers.h"
 #include "scene_fixture.h"
 
@@ -94,6 +97,72 @@ TEST(MultiplicityColor, FollowsTheTableAndIsBlackOutsideIt) {
         EXPECT_EQ(MultiplicityColor(c.count), c.colour) << int{c.count};
     }
 }
+
+}  // namespace
+}  // namespace orvandel
+
+namespace orvandel {
+namespace {
+
+// The markers drawn the plain way: every dot of every entry in table order,
+// its position turned in 80-bit arithmetic, drawn on ScreenPicture and its
+// box copied to the drawing area at once.
+void DrawMarkersDotByDot(Scene& scene) {
+    TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
+    for (int i = 1; i <= scene.Crossings.CrossingCount; ++i) {
+        const Crossing& entry = scene.Crossings.Crossings(i);
+        screen.Pen.Color = screen.Brush.Color = MultiplicityColor(entry.Count);
+        screen.Brush.Style = TBrushStyle::bsSolid;
+        for (int d = 0; d < scene.Model.EdgeCount; ++d) {
+            const auto phi = static_cast<float>(d * static_cast<long double>(scene.Model.AngleStep));
+            const auto s = static_cast<float>(std::sin(static_cast<long double>(phi)));
+            const auto c = static_cast<float>(std::cos(static_cast<long double>(phi)));
+            const long double x = entry.X;
+            const long double y = entry.Y;
+            const auto rx = static_cast<float>(x * c + y * s);
+            const auto ry = static_cast<float>(y * c - x * s);
+            const int px = static_cast<int>(PixelColumn(rx));
+            const int py = static_cast<int>(PixelRow(ry));
+            const TRect box{px - 2, py - 2, px + 3, py + 3};
+            screen.Ellipse(box);
+            scene.Pictures.DrawingArea->CopyRect(box, screen, box);
+        }
+    }
+}
+
+struct MarkerCase {
+    int n;
+    int penWidth;  // what the canvas of ScreenPicture was left with
+};
+
+class MarkersAsDrawnDotByDot : public ::testing::TestWithParam<MarkerCase> {};
+
+// Overlays that only one of ScreenPicture and the drawing area holds (a
+// panel on the area, a lens-like disc on ScreenPicture) show whether only
+// the dots' boxes travel from one to the other.
+TEST_P(MarkersAsDrawnDotByDot, GiveTheSamePixelsOnBothSurfaces) {
+    SceneFixture batched(GetParam().n);
+    SceneFixture plain(GetParam().n);
+    for (SceneFixture* f : {&batched, &plain}) {
+        RefreshAll(f->pictures());
+        f->drawingArea.Canvas().Brush.Color = clWhite;
+        f->drawingArea.Canvas().FillRect({600, 100, 800, 800});
+        TCanvas& screen = f->pictures().ScreenPicture.Canvas();
+        screen.Brush.Color = 0x000060;
+        screen.Ellipse(400, 400, 520, 520);
+        screen.Pen.Width = GetParam().penWidth;
+    }
+    ShowCrossings(*batched.scene);
+    FindCrossings(plain.scene->Crossings, plain.scene->Model);
+    RankCrossings(plain.scene->Crossings);
+    DrawMarkersDotByDot(*plain.scene);
+    EXPECT_EQ(batched.pictures().ScreenPicture.Image(), plain.pictures().ScreenPicture.Image());
+    EXPECT_EQ(batched.drawingArea.Image(), plain.drawingArea.Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Polygons, MarkersAsDrawnDotByDot,
+                         ::testing::Values(MarkerCase{12, 1}, MarkerCase{13, 1}, MarkerCase{30, 1},
+                                           MarkerCase{60, 1}, MarkerCase{24, 3}, MarkerCase{17, 2}));
 
 }  // namespace
 }  // namespace orvandel
