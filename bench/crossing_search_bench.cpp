@@ -33,13 +33,13 @@ BENCHMARK(BM_FindAndRank60);
 // scanning the table from the start, as the search did before the index.
 struct LinearSearch {
     CrossingTable Table;
-    std::array<ExtendedPoint, kMaxCrossingCount> ExactPoints{};
+    std::array<PrecisePoint, kMaxCrossingCount> ExactPoints{};
 };
 
-void RegisterByScan(LinearSearch& search, ExtendedPoint p) {
+void RegisterByScan(LinearSearch& search, PrecisePoint p) {
     CrossingTable& table = search.Table;
     for (int i = 1; i <= table.CrossingCount; ++i) {
-        const ExtendedPoint& q = search.ExactPoints[static_cast<std::size_t>(i - 1)];
+        const PrecisePoint& q = search.ExactPoints[static_cast<std::size_t>(i - 1)];
         if (std::fabs(q.X - p.X) < kCoincidenceTolerance && std::fabs(q.Y - p.Y) < kCoincidenceTolerance) {
             ++table.Crossings(i).Count;
             return;

@@ -25,14 +25,15 @@ namespace orvandel {
 // does not fit raises std::out_of_range, which the application's default
 // handler reports while the handler that caused it is abandoned.
 template <std::integral To, std::integral From>
-To CheckedNarrow(From value, const char* what) {
+[[gnu::always_inline]] inline To CheckedNarrow(From value, const char* what) {
     if (!std::in_range<To>(value)) [[unlikely]] {
         ThrowOutOfRange(what, std::to_string(value));
     }
     return static_cast<To>(value);
 }
 
-inline void CheckIndex(long long index, long long low, long long high, const char* what) {
+[[gnu::always_inline]] inline void CheckIndex(long long index, long long low, long long high,
+                                             const char* what) {
     if (index < low || index > high) [[unlikely]] ThrowOutsideBounds(what, index, low, high);
 }
 

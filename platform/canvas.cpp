@@ -194,10 +194,21 @@ void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) 
     PaintedBox box;
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::uint32_t* row = rows[y];
-        covered.ForEachRun(y, [&](std::int64_t first, std::int64_t last) {
-            std::fill(row + first, row + last + 1, penRgb);
-            box.Add(first, last, y);
-        });
+        std::int64_t first = std::numeric_limits<std::int64_t>::max();
+        std::int64_t last = -1;
+        covered.ForEachSet(
+            y,
+            [&](std::int64_t x) {
+                row[x] = penRgb;
+                first = std::min(first, x);
+                last = x;
+            },
+            [&](std::int64_t from, std::int64_t count) {
+                std::fill_n(row + from, count, penRgb);
+                first = std::min(first, from);
+                last = from + count - 1;
+            });
+        if (last >= 0) box.Add(first, last, y);
     }
     Damage(box.Rect());
 }
@@ -256,11 +267,23 @@ void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
     const ConstRows from(*source.pixels_);
     PaintedBox copied;
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
-        covered.ForEachRun(y, [&](std::int64_t first, std::int64_t last) {
-            std::memmove(to[y] + first, from[y] + first,
-                         static_cast<std::size_t>(last - first + 1) * sizeof(std::uint32_t));
-            copied.Add(first, last, y);
-        });
+        std::uint32_t* target = to[y];
+        const std::uint32_t* origin = from[y];
+        std::int64_t first = std::numeric_limits<std::int64_t>::max();
+        std::int64_t last = -1;
+        covered.ForEachSet(
+            y,
+            [&](std::int64_t x) {
+                target[x] = origin[x];
+                first = std::min(first, x);
+                last = x;
+            },
+            [&](std::int64_t at, std::int64_t count) {
+                std::memmove(target + at, origin + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+                first = std::min(first, at);
+                last = at + count - 1;
+            });
+        if (last >= 0) copied.Add(first, last, y);
     }
     Damage(copied.Rect());
 }

@@ -28,17 +28,21 @@ void PixelMask::OrShifted(std::int64_t y, const PixelMask& source, std::int64_t 
                           std::int64_t shift) {
     std::uint64_t* to = Row(y);
     const std::uint64_t* from = source.Row(sourceY);
-    auto sourceWord = [&](std::int64_t w) {
-        return w >= 0 && w < source.words_ ? from[w] : std::uint64_t{0};
-    };
-    for (std::int64_t w = 0; w < words_; ++w) {
-        // Destination bit w*64 + b comes from source bit w*64 + b - shift.
-        const std::int64_t first = w * 64 - shift;
-        const std::int64_t word = first >= 0 ? first / 64 : -((63 - first) / 64);
-        const int offset = static_cast<int>(first - word * 64);
-        std::uint64_t bits = sourceWord(word) >> offset;
-        if (offset != 0) bits |= sourceWord(word + 1) << (64 - offset);
-        to[w] |= bits;
+    // Destination word w takes source words w - q (moved up by r bits) and
+    // w - q - 1 (its top r bits), where shift = 64 q + r with 0 <= r < 64.
+    const std::int64_t q = shift >= 0 ? shift / 64 : -((63 - shift) / 64);
+    const int r = static_cast<int>(shift - q * 64);
+    const std::int64_t first = std::max<std::int64_t>(0, q);
+    const std::int64_t last = std::min(words_ - 1, source.words_ + q);
+    for (std::int64_t w = first; w <= last; ++w) {
+        const std::int64_t s = w - q;
+        const std::uint64_t here = s < source.words_ ? from[s] : 0;
+        if (r == 0) {
+            to[w] |= here;
+        } else {
+            const std::uint64_t below = s >= 1 ? from[s - 1] : 0;
+            to[w] |= (here << r) | (below >> (64 - r));
+        }
     }
     const std::int64_t spare = words_ * 64 - width_;
     if (spare > 0 && words_ > 0) to[words_ - 1] &= ~std::uint64_t{0} >> spare;
@@ -61,11 +65,15 @@ PixelMask UnionOfShapes(std::int64_t width, std::int64_t height, std::span<const
     const std::int64_t offsetY = shapeHeight - 1;
     PixelMask placed(covered.Width() + offsetX, covered.Height() + offsetY);
     bool any = false;
+    const auto placedWidth = static_cast<std::uint64_t>(placed.Width());
+    const auto placedHeight = static_cast<std::uint64_t>(placed.Height());
     for (const TPoint& corner : corners) {
-        const std::int64_t x = std::int64_t{corner.X} + shift + offsetX;
-        const std::int64_t y = std::int64_t{corner.Y} + shift + offsetY;
-        if (x < 0 || x >= placed.Width() || y < 0 || y >= placed.Height()) continue;
-        placed.Set(x, y);
+        // Unsigned, a corner left of or above the area wraps to a huge value
+        // and fails the same test as one past the far edge.
+        const auto x = static_cast<std::uint64_t>(std::int64_t{corner.X} + shift + offsetX);
+        const auto y = static_cast<std::uint64_t>(std::int64_t{corner.Y} + shift + offsetY);
+        if (x >= placedWidth || y >= placedHeight) continue;
+        placed.Set(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
         any = true;
     }
     if (!any) return covered;

@@ -19,7 +19,10 @@ public:
     std::int64_t Width() const { return width_; }
     std::int64_t Height() const { return height_; }
     // The caller keeps (x, y) inside the area.
-    void Set(std::int64_t x, std::int64_t y) { Row(y)[x / 64] |= std::uint64_t{1} << (x % 64); }
+    void Set(std::int64_t x, std::int64_t y) {
+        const auto column = static_cast<std::uint64_t>(x);
+        Row(y)[column >> 6] |= std::uint64_t{1} << (column & 63);
+    }
     bool RowHasAny(std::int64_t y) const;
     void Clear();
 
@@ -30,33 +33,23 @@ public:
     // negative), into row y; bits moved past either edge drop out.
     void OrShifted(std::int64_t y, const PixelMask& source, std::int64_t sourceY, std::int64_t shift);
 
-    // Calls run(first, last) for each run of set pixels of row y, left to
-    // right; a run may span several words.
-    template <typename Run>
-    void ForEachRun(std::int64_t y, Run&& run) const {
+    // Applies pixel(x) to every set pixel x of row y, left to right. A word
+    // of 64 set pixels goes to span(first, count) instead, for a block fill
+    // or copy.
+    template <typename Pixel, typename Span>
+    void ForEachSet(std::int64_t y, Pixel&& pixel, Span&& span) const {
         const std::uint64_t* row = Row(y);
-        std::int64_t start = -1;
         for (std::int64_t w = 0; w < words_; ++w) {
             std::uint64_t bits = row[w];
-            std::int64_t x = w * 64;
-            const std::int64_t wordEnd = x + 64;
-            while (x < wordEnd) {
-                if (start < 0) {
-                    if (bits == 0) break;
-                    const int zeros = std::countr_zero(bits);
-                    x += zeros;
-                    bits >>= zeros;
-                    start = x;
-                }
-                const int ones = std::countr_one(bits);
-                x += ones;
-                if (x >= wordEnd) break;
-                bits >>= ones;
-                run(start, x - 1);
-                start = -1;
+            if (bits == ~std::uint64_t{0}) {
+                span(w * 64, std::int64_t{64});
+                continue;
+            }
+            while (bits != 0) {
+                pixel(w * 64 + std::countr_zero(bits));
+                bits &= bits - 1;
             }
         }
-        if (start >= 0) run(start, words_ * 64 - 1);
     }
 
 private:

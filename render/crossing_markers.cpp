@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "geometry/checked.h"
@@ -58,7 +59,7 @@ void UseDotColour(TCanvas& canvas, TColor colour) {
 }
 
 // Each dot goes onto ScreenPicture, then its box onto the drawing area.
-void DrawDotsOneByOne(Scene& scene, const std::vector<TPoint>& corners) {
+void DrawDotsOneByOne(Scene& scene, std::span<const TPoint> corners) {
     TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
     for (const TPoint& corner : corners) {
         screen.Ellipses(kDotSize, kDotSize, std::span(&corner, 1));
@@ -91,15 +92,14 @@ TColor MultiplicityColor(std::uint8_t count) {
 }
 
 // Each dot is drawn on ScreenPicture and its 5 x 5 box copied to the drawing
-// area. With a pen one pixel wide a dot stays inside its box, so a colour's
-// boxes can go to the drawing area together once its dots are drawn: each
-// box then shows what ScreenPicture holds there after them, and the dots of
-// later colours, drawn over it, bring their own boxes along. That leaves the
-// drawing area as copying every box the moment its dot was drawn would.
-// Entries come in ascending multiplicity, so a colour's dots are drawn
-// together, in one batch, and the higher multiplicities over the lower. A
-// wider pen (the rubber band may leave one behind) makes dots reach past
-// their boxes; they then go one by one.
+// area. With a pen one pixel wide a dot stays inside its box, so the boxes
+// can go to the drawing area together once all dots are drawn: each box then
+// shows what ScreenPicture holds there in the end, as copying every box the
+// moment its dot was drawn would leave it. Entries come in ascending
+// multiplicity, so a colour's dots are drawn together, in one batch, and the
+// higher multiplicities over the lower. A wider pen (the rubber band may
+// leave one behind) makes dots reach past their boxes; they then go one by
+// one.
 void ShowCrossings(Scene& scene) {
     scene.Busy = true;
     FindCrossings(scene.Crossings, scene.Model);
@@ -113,22 +113,23 @@ void ShowCrossings(Scene& scene) {
     corners.reserve(static_cast<std::size_t>(table.CrossingCount) * static_cast<std::size_t>(n));
     for (int first = 1; first <= table.CrossingCount;) {
         const TColor colour = MultiplicityColor(table.Crossings(first).Count);
-        corners.clear();
+        const std::size_t groupStart = corners.size();
         int next = first;
         for (; next <= table.CrossingCount && MultiplicityColor(table.Crossings(next).Count) == colour;
              ++next) {
             const Crossing& entry = table.Crossings(next);
             RotatedDotCorners(rotations, n, entry.X, entry.Y, corners);
         }
+        const std::span group(corners.begin() + static_cast<std::ptrdiff_t>(groupStart), corners.end());
         UseDotColour(screen, colour);
         if (dotsInBoxes) {
-            screen.Ellipses(kDotSize, kDotSize, corners);
-            scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, corners);
+            screen.Ellipses(kDotSize, kDotSize, group);
         } else {
-            DrawDotsOneByOne(scene, corners);
+            DrawDotsOneByOne(scene, group);
         }
         first = next;
     }
+    if (dotsInBoxes) scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, corners);
     scene.CrossingsShown = true;
     scene.Busy = false;
 }

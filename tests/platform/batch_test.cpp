@@ -85,10 +85,11 @@ TEST(CopyBoxes, CopiesTheUnionOfTheBoxesAsCopyRectDoesOneByOne) {
 }
 
 TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
-    // An L of a 70-wide row over a 1-wide row, placed so that it straddles
-    // 64-bit words and both edges of a 130-wide area.
+    // A 70-wide row over a 1-wide row, an empty one and a short one, placed
+    // so that the shapes straddle 64-bit words, fill whole words and reach
+    // past both edges of a 130-wide area.
     const std::vector<ShapeRow> shape{{0, 69}, {0, 0}, {1, 0}, {3, 5}};
-    const std::vector<TPoint> corners{{-10, -1}, {60, 2}, {100, 4}, {127, 8}, {129, 30}};
+    const std::vector<TPoint> corners{{-10, -1}, {60, 2}, {100, 4}, {127, 8}, {129, 30}, {0, 20}, {64, 20}};
     const PixelMask mask = UnionOfShapes(130, 40, shape, corners);
     std::vector<std::vector<bool>> expected(40, std::vector<bool>(130, false));
     for (const TPoint& at : corners) {
@@ -102,10 +103,11 @@ TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
     }
     for (int y = 0; y < 40; ++y) {
         std::vector<bool> row(130, false);
-        mask.ForEachRun(y, [&](std::int64_t first, std::int64_t last) {
-            ASSERT_LE(first, last);
-            for (std::int64_t x = first; x <= last; ++x) row[x] = true;
-        });
+        mask.ForEachSet(
+            y, [&](std::int64_t x) { row[x] = true; },
+            [&](std::int64_t first, std::int64_t count) {
+                for (std::int64_t x = first; x < first + count; ++x) row[x] = true;
+            });
         EXPECT_EQ(row, expected[y]) << "row " << y;
     }
 }
