@@ -7,4 +7,5 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON >/dev/null
 cmake --build build/release --target orvandel-bench -j "$(nproc)"
-exec ./build/release/bench/orvandel-bench "$@"
+# Repetitions give medians, which the ratio table prefers.
+exec ./build/release/bench/orvandel-bench --benchmark_repetitions=5 "$@"

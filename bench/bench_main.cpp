@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,17 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            // Seconds per iteration, whatever unit the benchmark reports in.
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                times_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.error_occurred || run.iterations <= 0) continue;
+            // Seconds per iteration, whatever unit the benchmark reports in;
+            // with repetitions, their median, which a busy moment moves least.
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[name] = seconds;
+                medians_.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
+                times_[name] = seconds;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -28,6 +36,7 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace

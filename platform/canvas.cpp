@@ -160,10 +160,6 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     Damage(painted);
 }
 
-// Dots come by the hundred thousand. When outline and fill share one
-// colour the order they are drawn in cannot matter, so the union of their
-// pixels is found as bits and painted once, a run at a time; otherwise, or
-// for a few, each is drawn in turn.
 void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) {
     CheckPenWidth(Pen.Width);
     if (width <= 0 || height <= 0 || topLefts.empty()) return;
@@ -175,22 +171,29 @@ void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) 
     const bool fill = Brush.Style == TBrushStyle::bsSolid;
     const Rows rows(*pixels_);
     TRect painted;
-    // The bit union costs a pass over the whole surface, which pays off only
-    // for many ellipses.
-    constexpr std::size_t kFewEllipses = 64;
-    if (!fill || penRgb != brushRgb || topLefts.size() <= kFewEllipses) {
-        for (const TPoint& at : topLefts) {
-            PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
-        }
-        Damage(painted);
-        return;
+    for (const TPoint& at : topLefts) {
+        PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
     }
+    Damage(painted);
+}
+
+// Dots come by the hundred thousand and overlap many times over; as a union
+// of bits each pixel is painted once.
+void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts) {
+    CheckPenWidth(Pen.Width);
+    if (width <= 0 || height <= 0 || topLefts.Empty()) return;
+    const std::int64_t grow = (Pen.Width - 1) / 2;
+    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return;
+    ellipse_.Set(width, height, Pen.Width);
     std::vector<ShapeRow> shape;
     for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
         const Span outer = ellipse_.Row(j).Outer;
-        shape.push_back({outer.First, outer.Last});
+        shape.push_back({outer.First - grow, outer.Last - grow});
     }
-    const PixelMask covered = UnionOfShapes(Width(), Height(), shape, topLefts, -grow);
+    PixelMask covered = UnionOfShapes(shape, -grow, topLefts);
+    covered.ClipTo(Width(), Height());
+    const std::uint32_t penRgb = ToQRgb(Pen.Color);
+    const Rows rows(*pixels_);
     PaintedBox box;
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::uint32_t* row = rows[y];
@@ -257,12 +260,11 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
 }
 
 void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
-                        std::span<const TPoint> topLefts) {
-    if (width <= 0 || height <= 0) return;
-    const TRect surfaces = Intersection(ClipRect(), source.ClipRect());
-    if (surfaces.IsEmpty()) return;
+                        const PlacementMask& topLefts) {
+    if (width <= 0 || height <= 0 || topLefts.Empty()) return;
     const std::vector<ShapeRow> box(static_cast<std::size_t>(height), ShapeRow{0, width - 1});
-    const PixelMask covered = UnionOfShapes(surfaces.Right, surfaces.Bottom, box, topLefts);
+    PixelMask covered = UnionOfShapes(box, 0, topLefts);
+    covered.ClipTo(std::min(Width(), source.Width()), std::min(Height(), source.Height()));
     const Rows to(*pixels_);
     const ConstRows from(*source.pixels_);
     PaintedBox copied;

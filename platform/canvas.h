@@ -16,6 +16,7 @@ namespace orvandel {
 
 class TBitmap;
 class Rows;
+class PlacementMask;
 
 enum class TBrushStyle { bsSolid, bsClear };
 
@@ -70,13 +71,18 @@ public:
     // Ellipse(x, y, x + width, y + height) for each top-left corner in turn:
     // the same pixels, with the shape worked out once for all of them.
     void Ellipses(int width, int height, std::span<const TPoint> topLefts);
+    // Paints in the pen colour every pixel that Ellipse(x, y, x + width,
+    // y + height) would paint for any of the corners (x, y) in the mask,
+    // outline and fill alike. With a solid brush of the pen's colour that is
+    // what drawing them one by one leaves, in whatever order.
+    void StampEllipses(int width, int height, const PlacementMask& topLefts);
     // Fills with the brush colour, whatever the brush style.
     void FillRect(const TRect& r);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     // CopyRect(box, source, box) for the width x height box at each top-left
-    // corner: the pixels of their union, copied a run at a time.
-    void CopyBoxes(const TCanvas& source, int width, int height, std::span<const TPoint> topLefts);
+    // corner in the mask: the pixels of their union, each copied once.
+    void CopyBoxes(const TCanvas& source, int width, int height, const PlacementMask& topLefts);
     void Draw(int x, int y, const TBitmap& bitmap);
     // Text with its cell's top-left corner at (x, y), in Font; the cell is
     // filled with the brush first unless the brush is clear.

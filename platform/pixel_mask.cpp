@@ -12,6 +12,18 @@ PixelMask::PixelMask(std::int64_t width, std::int64_t height)
 
 void PixelMask::Clear() { std::fill(bits_.begin(), bits_.end(), 0); }
 
+void PixelMask::ClipTo(std::int64_t width, std::int64_t height) {
+    height_ = std::clamp<std::int64_t>(height, 0, height_);
+    const std::int64_t keep = std::clamp<std::int64_t>(width, 0, width_);
+    for (std::int64_t y = 0; y < height_; ++y) {
+        std::uint64_t* row = Row(y);
+        for (std::int64_t w = keep / 64; w < words_; ++w) {
+            const std::int64_t bitsKept = std::clamp<std::int64_t>(keep - w * 64, 0, 64);
+            row[w] &= bitsKept == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bitsKept) - 1;
+        }
+    }
+}
+
 void PixelMask::OrRow(std::int64_t y, const PixelMask& source, std::int64_t sourceY) {
     std::uint64_t* to = Row(y);
     const std::uint64_t* from = source.Row(sourceY);
@@ -48,35 +60,26 @@ void PixelMask::OrShifted(std::int64_t y, const PixelMask& source, std::int64_t 
     if (spare > 0 && words_ > 0) to[words_ - 1] &= ~std::uint64_t{0} >> spare;
 }
 
-// The corners are collected in an area widened by the shape's size above and
-// to the left, since a shape whose corner lies there still reaches in. Each
-// row of corners is spread once across each distinct column span of the
-// shape (a dot has two), and the spread rows are then ORed into the rows of
-// the area the shape's rows fall on.
-PixelMask UnionOfShapes(std::int64_t width, std::int64_t height, std::span<const ShapeRow> shape,
-                        std::span<const TPoint> corners, std::int64_t shift) {
-    PixelMask covered(width, height);
-    std::int64_t shapeWidth = 0;
-    for (const ShapeRow& row : shape) shapeWidth = std::max(shapeWidth, row.Last + 1);
-    const auto shapeHeight = static_cast<std::int64_t>(shape.size());
-    if (shapeWidth == 0 || covered.Width() == 0 || covered.Height() == 0) return covered;
+PlacementMask::PlacementMask(std::int64_t width, std::int64_t height, std::int64_t margin)
+    : surfaceWidth_(std::max<std::int64_t>(width, 0)),
+      surfaceHeight_(std::max<std::int64_t>(height, 0)),
+      margin_(std::max<std::int64_t>(margin, 0)),
+      bits_(surfaceWidth_ + 2 * margin_, surfaceHeight_ + 2 * margin_) {}
 
-    const std::int64_t offsetX = shapeWidth - 1;
-    const std::int64_t offsetY = shapeHeight - 1;
-    PixelMask placed(covered.Width() + offsetX, covered.Height() + offsetY);
-    bool any = false;
-    const auto placedWidth = static_cast<std::uint64_t>(placed.Width());
-    const auto placedHeight = static_cast<std::uint64_t>(placed.Height());
-    for (const TPoint& corner : corners) {
-        // Unsigned, a corner left of or above the area wraps to a huge value
-        // and fails the same test as one past the far edge.
-        const auto x = static_cast<std::uint64_t>(std::int64_t{corner.X} + shift + offsetX);
-        const auto y = static_cast<std::uint64_t>(std::int64_t{corner.Y} + shift + offsetY);
-        if (x >= placedWidth || y >= placedHeight) continue;
-        placed.Set(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
-        any = true;
-    }
-    if (!any) return covered;
+void PlacementMask::Merge(const PlacementMask& other) {
+    for (std::int64_t y = 0; y < bits_.Height(); ++y) bits_.OrRow(y, other.bits_, y);
+    empty_ = empty_ && other.empty_;
+}
+
+// Each row of points is spread once across each distinct column span of the
+// shape (a dot has two), and the spread rows are then ORed into the surface
+// rows that the shape's rows fall on.
+PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
+                        const PlacementMask& points) {
+    PixelMask covered(points.SurfaceWidth(), points.SurfaceHeight());
+    if (points.Empty() || covered.Width() == 0 || covered.Height() == 0) return covered;
+    const PixelMask& placed = points.Bits();
+    const std::int64_t margin = points.Margin();
 
     std::vector<ShapeRow> spans;
     std::vector<std::size_t> spanOfRow;
@@ -88,16 +91,17 @@ PixelMask UnionOfShapes(std::int64_t width, std::int64_t height, std::span<const
         spanOfRow.push_back(static_cast<std::size_t>(same - spans.begin()));
     }
     PixelMask spread(covered.Width(), static_cast<std::int64_t>(spans.size()));
-    for (std::int64_t sourceY = 0; sourceY < placed.Height(); ++sourceY) {
-        if (!placed.RowHasAny(sourceY)) continue;
+    const auto shapeHeight = static_cast<std::int64_t>(shape.size());
+    for (std::int64_t placedY = 0; placedY < placed.Height(); ++placedY) {
+        if (!placed.RowHasAny(placedY)) continue;
         spread.Clear();
         for (std::size_t s = 0; s < spans.size(); ++s) {
             for (std::int64_t k = spans[s].First; k <= spans[s].Last; ++k) {
-                spread.OrShifted(static_cast<std::int64_t>(s), placed, sourceY, k - offsetX);
+                spread.OrShifted(static_cast<std::int64_t>(s), placed, placedY, k - margin);
             }
         }
         for (std::int64_t j = 0; j < shapeHeight; ++j) {
-            const std::int64_t y = sourceY - offsetY + j;
+            const std::int64_t y = placedY - margin + top + j;
             if (y < 0 || y >= covered.Height()) continue;
             covered.OrRow(y, spread, static_cast<std::int64_t>(spanOfRow[static_cast<std::size_t>(j)]));
         }

@@ -25,6 +25,8 @@ public:
     }
     bool RowHasAny(std::int64_t y) const;
     void Clear();
+    // Drops every pixel at or beyond column width or row height.
+    void ClipTo(std::int64_t width, std::int64_t height);
 
     // ORs row sourceY of a mask of the same width into row y.
     void OrRow(std::int64_t y, const PixelMask& source, std::int64_t sourceY);
@@ -62,16 +64,54 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
-// One row of a shape: the columns it covers, relative to the shape's
-// top-left corner; First > Last for an empty row.
+// One row of a shape: the columns it covers, relative to the point it is
+// placed at; First > Last for an empty row.
 struct ShapeRow {
     std::int64_t First;
     std::int64_t Last;
 };
 
-// The pixels of a width x height area that the shape covers when placed
-// with its top-left corner at each of the corners moved by (shift, shift).
-PixelMask UnionOfShapes(std::int64_t width, std::int64_t height, std::span<const ShapeRow> shape,
-                        std::span<const TPoint> corners, std::int64_t shift = 0);
+// The points at which many equal shapes are placed on a width x height
+// surface, a bit each. Points up to margin outside the surface are kept, so
+// a shape reaching no more than margin pixels from its point still touches
+// the surface from there; points farther out are left out.
+class PlacementMask {
+public:
+    PlacementMask(std::int64_t width, std::int64_t height, std::int64_t margin);
+
+    void Add(const TPoint& point) {
+        // Unsigned, a point left of or above the kept area wraps to a huge
+        // value and fails the same test as one past the far edge.
+        const auto x = static_cast<std::uint64_t>(std::int64_t{point.X} + margin_);
+        const auto y = static_cast<std::uint64_t>(std::int64_t{point.Y} + margin_);
+        if (x >= static_cast<std::uint64_t>(bits_.Width()) ||
+            y >= static_cast<std::uint64_t>(bits_.Height())) {
+            return;
+        }
+        bits_.Set(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
+        empty_ = false;
+    }
+    // Adds the points of another mask over the same surface and margin.
+    void Merge(const PlacementMask& other);
+
+    std::int64_t SurfaceWidth() const { return surfaceWidth_; }
+    std::int64_t SurfaceHeight() const { return surfaceHeight_; }
+    std::int64_t Margin() const { return margin_; }
+    bool Empty() const { return empty_; }
+    // The points over the kept area, (0, 0) standing for (-margin, -margin).
+    const PixelMask& Bits() const { return bits_; }
+
+private:
+    std::int64_t surfaceWidth_;
+    std::int64_t surfaceHeight_;
+    std::int64_t margin_;
+    PixelMask bits_;
+    bool empty_ = true;
+};
+
+// The pixels of the surface covered by the shape placed at each point: row j
+// of the shape lies top + j rows below the point.
+PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
+                        const PlacementMask& points);
 
 }  // namespace orvandel

@@ -8,6 +8,7 @@
 #include "geometry/checked.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
+#include "platform/pixel_mask.h"
 
 namespace orvandel {
 namespace {
@@ -35,19 +36,23 @@ RotationTable Rotations(const PolygonModel& model) {
     return rotations;
 }
 
-// The top-left corners of the 5 x 5 boxes of the dots of the n rotated
-// copies of one point.
-void RotatedDotCorners(const RotationTable& rotations, int n, float x, float y,
-                       std::vector<TPoint>& corners) {
+// The top-left corner of the 5 x 5 box of the dot of point (x, y) turned.
+TPoint RotatedDotCorner(const Rotation& turn, float x, float y) {
     const double ex = x;
     const double ey = y;
+    const auto rx = static_cast<float>(ex * turn.Cos + ey * turn.Sin);
+    const auto ry = static_cast<float>(ey * turn.Cos - ex * turn.Sin);
+    return {CheckedNarrow<std::uint16_t>(PixelColumn(rx), "marker column") - 2,
+            CheckedNarrow<std::uint16_t>(PixelRow(ry), "marker row") - 2};
+}
+
+// The corners of the n dots of one point, in the order of the turns.
+std::vector<TPoint> DotCornersOf(const RotationTable& rotations, int n, const Crossing& entry) {
+    std::vector<TPoint> corners;
     for (int d = 0; d < n; ++d) {
-        const Rotation& turn = rotations[static_cast<std::size_t>(d)];
-        const auto rx = static_cast<float>(ex * turn.Cos + ey * turn.Sin);
-        const auto ry = static_cast<float>(ey * turn.Cos - ex * turn.Sin);
-        corners.push_back({CheckedNarrow<std::uint16_t>(PixelColumn(rx), "marker column") - 2,
-                           CheckedNarrow<std::uint16_t>(PixelRow(ry), "marker row") - 2});
+        corners.push_back(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], entry.X, entry.Y));
     }
+    return corners;
 }
 
 // Sets the canvas up for dots of one colour, outline and fill alike. The
@@ -109,36 +114,43 @@ void ShowCrossings(Scene& scene) {
     const CrossingTable& table = scene.Crossings;
     TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
     const bool dotsInBoxes = screen.Pen.Width == 1;
-    std::vector<TPoint> corners;
-    corners.reserve(static_cast<std::size_t>(table.CrossingCount) * static_cast<std::size_t>(n));
+    PlacementMask allBoxes(screen.Width(), screen.Height(), kDotSize);
     for (int first = 1; first <= table.CrossingCount;) {
         const TColor colour = MultiplicityColor(table.Crossings(first).Count);
-        const std::size_t groupStart = corners.size();
-        int next = first;
-        for (; next <= table.CrossingCount && MultiplicityColor(table.Crossings(next).Count) == colour;
-             ++next) {
-            const Crossing& entry = table.Crossings(next);
-            RotatedDotCorners(rotations, n, entry.X, entry.Y, corners);
+        int next = first + 1;
+        while (next <= table.CrossingCount && MultiplicityColor(table.Crossings(next).Count) == colour) {
+            ++next;
         }
-        const std::span group(corners.begin() + static_cast<std::ptrdiff_t>(groupStart), corners.end());
         UseDotColour(screen, colour);
         if (dotsInBoxes) {
-            screen.Ellipses(kDotSize, kDotSize, group);
+            // Turn by turn, neighbouring entries' dots land near each other,
+            // which keeps the mask's words in the cache.
+            PlacementMask dots(screen.Width(), screen.Height(), kDotSize);
+            for (int d = 0; d < n; ++d) {
+                const Rotation& turn = rotations[static_cast<std::size_t>(d)];
+                for (int i = first; i < next; ++i) {
+                    const Crossing& entry = table.Crossings(i);
+                    dots.Add(RotatedDotCorner(turn, entry.X, entry.Y));
+                }
+            }
+            screen.StampEllipses(kDotSize, kDotSize, dots);
+            allBoxes.Merge(dots);
         } else {
-            DrawDotsOneByOne(scene, group);
+            for (int i = first; i < next; ++i) {
+                DrawDotsOneByOne(scene, DotCornersOf(rotations, n, table.Crossings(i)));
+            }
         }
         first = next;
     }
-    if (dotsInBoxes) scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, corners);
+    scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, allBoxes);
     scene.CrossingsShown = true;
     scene.Busy = false;
 }
 
 void DrawCrossingMarkers(Scene& scene, std::uint8_t count, float x, float y) {
-    std::vector<TPoint> corners;
-    RotatedDotCorners(Rotations(scene.Model), scene.Model.EdgeCount, x, y, corners);
     UseDotColour(scene.Pictures.ScreenPicture.Canvas(), MultiplicityColor(count));
-    DrawDotsOneByOne(scene, corners);
+    DrawDotsOneByOne(scene, DotCornersOf(Rotations(scene.Model), scene.Model.EdgeCount,
+                                         Crossing{count, x, y}));
 }
 
 }  // namespace orvandel

@@ -25,6 +25,12 @@ std::vector<TPoint> ScatteredCorners(unsigned seed, int count) {
     return corners;
 }
 
+PlacementMask MaskOf(const std::vector<TPoint>& points, int width, int height, int margin) {
+    PlacementMask mask(width, height, margin);
+    for (const TPoint& point : points) mask.Add(point);
+    return mask;
+}
+
 void Paint(TBitmap& bitmap, TColor pen, TColor brush, int width) {
     bitmap.Canvas().Pen = {pen, width};
     bitmap.Canvas().Brush = {brush, TBrushStyle::bsSolid};
@@ -34,30 +40,39 @@ struct BatchCase {
     int width;
     int height;
     int penWidth;
-    TColor brush;  // equal to the pen's colour or not
 };
 
 class EllipseBatch : public ::testing::TestWithParam<BatchCase> {};
 
-TEST_P(EllipseBatch, LeavesThePixelsOfEllipsesDrawnOneByOne) {
+TEST_P(EllipseBatch, StampLeavesThePixelsOfOneColouredEllipsesDrawnOneByOne) {
     const BatchCase& c = GetParam();
     const auto corners = ScatteredCorners(7, 400);
+    TBitmap stamped(150, 120);
+    TBitmap single(150, 120);
+    for (TBitmap* b : {&stamped, &single}) Paint(*b, 0x3366CC, 0x3366CC, c.penWidth);
+    DamageLog damage;
+    damage.Attach(stamped.Canvas());
+    stamped.Canvas().StampEllipses(c.width, c.height, MaskOf(corners, 150, 120, 80));
+    for (const TPoint& at : corners) single.Canvas().Ellipse(at.X, at.Y, at.X + c.width, at.Y + c.height);
+    EXPECT_EQ(stamped.Image(), single.Image());
+    ASSERT_EQ(damage.Boxes.size(), 1u);
+    EXPECT_EQ(damage.Boxes[0], test::BoundsOfAllBut(stamped, clBlack));
+}
+
+TEST_P(EllipseBatch, EllipsesDrawInTurnWithOutlineAndFillApart) {
+    const BatchCase& c = GetParam();
+    const auto corners = ScatteredCorners(9, 200);
     TBitmap batch(150, 120);
     TBitmap single(150, 120);
-    for (TBitmap* b : {&batch, &single}) Paint(*b, 0x3366CC, c.brush, c.penWidth);
-    DamageLog damage;
-    damage.Attach(batch.Canvas());
+    for (TBitmap* b : {&batch, &single}) Paint(*b, 0x3366CC, clWhite, c.penWidth);
     batch.Canvas().Ellipses(c.width, c.height, corners);
     for (const TPoint& at : corners) single.Canvas().Ellipse(at.X, at.Y, at.X + c.width, at.Y + c.height);
     EXPECT_EQ(batch.Image(), single.Image());
-    ASSERT_EQ(damage.Boxes.size(), 1u);
-    EXPECT_EQ(damage.Boxes[0], test::BoundsOfAllBut(batch, clBlack));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EllipseBatch,
-                         ::testing::Values(BatchCase{5, 5, 1, 0x3366CC}, BatchCase{5, 5, 3, 0x3366CC},
-                                           BatchCase{5, 5, 1, clWhite}, BatchCase{9, 4, 2, 0x3366CC},
-                                           BatchCase{70, 11, 1, 0x3366CC}));
+                         ::testing::Values(BatchCase{5, 5, 1}, BatchCase{5, 5, 3}, BatchCase{9, 4, 2},
+                                           BatchCase{70, 11, 1}));
 
 TEST(CopyBoxes, CopiesTheUnionOfTheBoxesAsCopyRectDoesOneByOne) {
     TBitmap source(150, 120);
@@ -74,7 +89,7 @@ TEST(CopyBoxes, CopiesTheUnionOfTheBoxesAsCopyRectDoesOneByOne) {
         TBitmap single(140, 125);
         DamageLog damage;
         damage.Attach(batch.Canvas());
-        batch.Canvas().CopyBoxes(source.Canvas(), size, size, corners);
+        batch.Canvas().CopyBoxes(source.Canvas(), size, size, MaskOf(corners, 140, 125, size));
         for (const TPoint& at : corners) {
             const TRect box{at.X, at.Y, at.X + size, at.Y + size};
             single.Canvas().CopyRect(box, source.Canvas(), box);
@@ -90,7 +105,7 @@ TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
     // past both edges of a 130-wide area.
     const std::vector<ShapeRow> shape{{0, 69}, {0, 0}, {1, 0}, {3, 5}};
     const std::vector<TPoint> corners{{-10, -1}, {60, 2}, {100, 4}, {127, 8}, {129, 30}, {0, 20}, {64, 20}};
-    const PixelMask mask = UnionOfShapes(130, 40, shape, corners);
+    const PixelMask mask = UnionOfShapes(shape, 0, MaskOf(corners, 130, 40, 70));
     std::vector<std::vector<bool>> expected(40, std::vector<bool>(130, false));
     for (const TPoint& at : corners) {
         for (std::size_t j = 0; j < shape.size(); ++j) {
