@@ -23,6 +23,14 @@ void WritePictureFile(const QImage& image, const QString& path, PictureFormat fo
     const QFileInfo target(path);
     if (target.isDir()) Fail(path, "it is a folder");
     if (!target.absoluteDir().exists()) Fail(path, "no such folder");
+    // Renaming over a file needs only the folder's permission, so a file the
+    // user marked read-only is refused here rather than silently replaced.
+    // Root may write anything, so for root the permission bits decide.
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                               QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (target.exists() && (!target.isWritable() || !(target.permissions() & kAnyWrite))) {
+        Fail(path, "the file is read-only");
+    }
 
     // QSaveFile writes beside the target and renames over it on commit; its
     // destructor removes the temporary file whenever commit is not reached.
