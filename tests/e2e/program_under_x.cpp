@@ -35,6 +35,17 @@ ProgramUnderX::ProgramUnderX() {
     if (StartServer()) StartProgram();
 }
 
+int ProgramUnderX::Stop() {
+    if (program_.state() == QProcess::NotRunning) return -1;
+    program_.terminate();
+    if (!program_.waitForFinished(kStartTimeoutMs)) {
+        program_.kill();
+        program_.waitForFinished(3000);
+        return -1;
+    }
+    return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
+}
+
 ProgramUnderX::~ProgramUnderX() {
     for (QProcess* process : {&program_, &server_}) {
         if (process->state() == QProcess::NotRunning) continue;

@@ -31,6 +31,11 @@ public:
     // The pixels now on the screen at a rectangle of the client area.
     QImage Grab(const QRect& client) const;
 
+    // Asks the program to terminate as a desktop session does and returns
+    // its exit status: 0 for a clean exit, which under the sanitizers also
+    // means that no leak was found. -1 if it had to be killed.
+    int Stop();
+
 private:
     bool StartServer();
     bool StartProgram();

@@ -20,6 +20,7 @@ protected:
         ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0)
             << "the triangle never showed";
     }
+    void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
     ProgramUnderX program;
 };
 

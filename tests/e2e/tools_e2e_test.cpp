@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "expected_area.h"
+#include "program_under_x.h"
+#include "render/figure.h"
+#include "ui/magnifier.h"
+
+namespace orvandel {
+namespace {
+
+const QRect kDrawingArea(8, 8, 1001, 1001);
+const QPoint kAreaOrigin(8, 8);
+const QPoint kEdgeCountLabel(1080, 276);
+const QPoint kRedPenCell(1024 + 75, 656 + 15);
+const QPoint kMagnifierSwitch(1024 + 52, 512 + 52);
+
+class RealTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
+        ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0)
+            << "the triangle never showed";
+    }
+    void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
+    ProgramUnderX program;
+};
+
+// Vertex 1 of the triangle is at (500, 20) and vertex 2 at (916, 740); the
+// pointer lands a few pixels off each, inside their hit squares, and the
+// line snaps to the vertices. In red it shows over the black edge beneath.
+TEST_F(RealTools, DraggingFromVertexOneToVertexTwoCommitsARedLine) {
+    ASSERT_TRUE(program.Click(kRedPenCell));
+    const QPoint from = kAreaOrigin + QPoint(503, 22);
+    const QPoint to = kAreaOrigin + QPoint(913, 743);
+    ASSERT_TRUE(program.MoveTo(from));
+    ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(program.MoveTo(QPoint(700, 400)));
+    ASSERT_TRUE(program.MoveTo(to));
+    ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+
+    const QImage expected = ExpectedArea(3, Overlays::None, [](Scene& scene) {
+        scene.Pen.PenColorIndex = 2;
+        DrawSegment(scene, 500, 20, 916, 740, 1);
+        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        RestoreScreen(scene.Pictures);
+        FlushScreen(scene.Pictures);
+    });
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, expected), 0);
+}
+
+// The X server holds the pointer for the drawing area from the press on, so
+// moves and the release over other controls still belong to the line, which
+// ends where the pointer was let go, beyond the area's edge, and is clipped.
+TEST_F(RealTools, ALineDraggedOutOfTheAreaEndsWhereThePointerIsReleased) {
+    const QPoint start(300, 300);
+    const QPoint release(1132, 942);  // over the buttons beside the area
+    ASSERT_TRUE(program.MoveTo(kAreaOrigin + start));
+    ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(program.MoveTo(kAreaOrigin + QPoint(900, 900)));
+    ASSERT_TRUE(program.MoveTo(kAreaOrigin + release));
+    ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+
+    const QImage expected = ExpectedArea(3, Overlays::None, [&](Scene& scene) {
+        DrawSegment(scene, static_cast<std::int16_t>(start.x()), static_cast<std::int16_t>(start.y()),
+                    static_cast<std::int16_t>(release.x()), static_cast<std::int16_t>(release.y()), 1);
+        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        RestoreScreen(scene.Pictures);
+        FlushScreen(scene.Pictures);
+    });
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, expected), 0);
+}
+
+// At n = 4 and x2 the lens at the centre shows the two diagonals as strokes
+// across its disc inside the dark red ring.
+TEST_F(RealTools, TheMagnifierShowsItsRingAndTheDiagonalsEnlarged) {
+    ASSERT_TRUE(program.Click(kEdgeCountLabel));
+    ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(4, Overlays::None)), 0);
+    ASSERT_TRUE(program.Click(kMagnifierSwitch));
+
+    const QImage expected = ExpectedArea(4, Overlays::None, [](Scene& scene) {
+        LensState lens;
+        lens.LensX = 500;
+        lens.LensY = 500;
+        DrawLens(scene, lens);
+    });
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, expected), 0);
+    const QImage shown = program.Grab(kDrawingArea);
+    EXPECT_EQ(shown.pixel(500, 442) & 0xFFFFFF, 0x600000u);  // the ring, dark red
+    EXPECT_EQ(shown.pixel(500, 480) & 0xFFFFFF, 0x000000u);  // the vertical stroke
+    EXPECT_EQ(shown.pixel(520, 480) & 0xFFFFFF, 0xFFFFFFu);  // the disc beside it
+}
+
+}  // namespace
+}  // namespace orvandel
