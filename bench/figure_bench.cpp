@@ -1,7 +1,6 @@
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_scene.h"
 #include "platform/bitmap.h"
 #include "render/figure.h"
 #include "render/scene.h"
@@ -22,10 +21,8 @@ void BM_FullPictureCopy(benchmark::State& state) {
 BENCHMARK(BM_FullPictureCopy);
 
 void BM_DrawFigure60(benchmark::State& state) {
-    TBitmap drawingArea(1001, 1001);
-    auto scene = std::make_unique<Scene>();
-    SetEdgeCount(scene->Model, 60);
-    CreateScene(*scene, drawingArea.Canvas());
+    BenchScene bench(60);
+    Scene* scene = bench.scene.get();
     for (auto _ : state) {
         DrawFigure(*scene);
         RefreshAll(scene->Pictures);

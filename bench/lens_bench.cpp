@@ -1,9 +1,6 @@
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
-#include "platform/bitmap.h"
-#include "render/scene.h"
+#include "bench/bench_scene.h"
 #include "ui/magnifier.h"
 
 namespace orvandel {
@@ -13,10 +10,8 @@ namespace {
 // between two points near the centre, so every move restores the old box,
 // draws all the chords' pieces anew and flushes both boxes.
 void BM_LensMove60x10(benchmark::State& state) {
-    TBitmap drawingArea(1001, 1001);
-    auto scene = std::make_unique<Scene>();
-    SetEdgeCount(scene->Model, 60);
-    CreateScene(*scene, drawingArea.Canvas());
+    BenchScene bench(60);
+    Scene* scene = bench.scene.get();
     LensState lens;
     lens.ZoomChoice = 2;
     lens.LensX = 500;

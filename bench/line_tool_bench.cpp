@@ -1,9 +1,6 @@
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
-#include "platform/bitmap.h"
-#include "render/scene.h"
+#include "bench/bench_scene.h"
 #include "ui/line_tool.h"
 
 namespace orvandel {
@@ -13,10 +10,8 @@ namespace {
 // densest figure: restore the last band, draw the new one, flush both. The
 // end swaps between two points so every move really redraws.
 void BM_LineDragMove60(benchmark::State& state) {
-    TBitmap drawingArea(1001, 1001);
-    auto scene = std::make_unique<Scene>();
-    SetEdgeCount(scene->Model, 60);
-    CreateScene(*scene, drawingArea.Canvas());
+    BenchScene bench(60);
+    Scene* scene = bench.scene.get();
     scene->Pen.PenWidthChoice = 3;
     PointerState pointer;
     LineToolState line;

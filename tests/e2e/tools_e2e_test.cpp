@@ -1,29 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "expected_area.h"
-#include "program_under_x.h"
+#include "real_program_test.h"
 #include "render/figure.h"
 #include "ui/magnifier.h"
 
 namespace orvandel {
 namespace {
 
-const QRect kDrawingArea(8, 8, 1001, 1001);
 const QPoint kAreaOrigin(8, 8);
 const QPoint kEdgeCountLabel(1080, 276);
 const QPoint kRedPenCell(1024 + 75, 656 + 15);
 const QPoint kMagnifierSwitch(1024 + 52, 512 + 52);
 
-class RealTools : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
-        ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0)
-            << "the triangle never showed";
-    }
-    void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
-    ProgramUnderX program;
-};
+using RealTools = RealProgramTest;
 
 // Vertex 1 of the triangle is at (500, 20) and vertex 2 at (916, 740); the
 // pointer lands a few pixels off each, inside their hit squares, and the

@@ -2,27 +2,16 @@
 
 #include <QElapsedTimer>
 
-#include "expected_area.h"
-#include "program_under_x.h"
+#include "real_program_test.h"
 
 namespace orvandel {
 namespace {
 
-const QRect kDrawingArea(8, 8, 1001, 1001);
 const QPoint kEdgeCountLabel(1080, 276);
 const QPoint kIntersectionsBox(1034, 216);
 const QPoint kStatisticsButton(1080, 172);
 
-class RealWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
-        ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0)
-            << "the triangle never showed";
-    }
-    void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
-    ProgramUnderX program;
-};
+using RealWindow = RealProgramTest;
 
 // The cadence steps at the press and then 350, 650, 900 and 1100 ms after
 // it; a hold of 775 ms lies 125 ms from either neighbour, so it gives three
