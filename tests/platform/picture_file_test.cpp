@@ -3,16 +3,15 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "image_file_reader.h"
 #include "platform/bitmap.h"
 #include "platform/picture_file.h"
 
@@ -37,19 +36,13 @@ QImage Sample() {
 }
 
 void ExpectSamePixels(const QImage& image, const QString& path) {
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> data(
-        stbi_load(path.toLocal8Bit().constData(), &w, &h, &channels, 3), stbi_image_free);
-    ASSERT_TRUE(data) << stbi_failure_reason();
-    ASSERT_EQ(w, image.width());
-    ASSERT_EQ(h, image.height());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = data.get() + 3 * (y * w + x);
-            const QRgb want = image.pixel(x, y);
-            EXPECT_EQ(qRgb(p[0], p[1], p[2]), want) << x << "," << y;
+    const auto decoded = ReadImageFile(path.toStdString());
+    ASSERT_TRUE(decoded) << path.toStdString();
+    ASSERT_EQ(decoded->Width, image.width());
+    ASSERT_EQ(decoded->Height, image.height());
+    for (int y = 0; y < decoded->Height; ++y)
+        for (int x = 0; x < decoded->Width; ++x) {
+            EXPECT_EQ(decoded->Pixel(x, y), FromQRgb(image.pixel(x, y))) << x << "," << y;
         }
 }
 
