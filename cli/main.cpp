@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
         int qtArgc = 1;
         QGuiApplication application(qtArgc, argv);
         orvandel::RunCommand(arguments, std::cout);
+        // Output lost on a full disk must not pass for success.
+        if (!std::cout.flush()) {
+            std::cerr << "orvandel-cli: cannot write to standard output\n";
+            return kFailure;
+        }
     } catch (const orvandel::UsageError& error) {
         std::cerr << "orvandel-cli: " << error.what() << '\n';
         return kFailure;

@@ -1,5 +1,7 @@
 #include "platform/picture_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -25,21 +27,29 @@ void WritePictureFile(const QImage& image, const QString& path, PictureFormat fo
     if (!target.absoluteDir().exists()) Fail(path, "no such folder");
     // Renaming over a file needs only the folder's permission, so a file the
     // user marked read-only is refused here rather than silently replaced.
-    // Root may write anything, so for root the permission bits decide.
-    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                               QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    // Root may write anything, so for root the permission bits decide; they
+    // exclude WriteUser, which asks the system and so is always set for root.
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!target.isWritable() || !(target.permissions() & kAnyWrite))) {
         Fail(path, "the file is read-only");
     }
 
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, FormatName(format));
+    if (!writer.write(image)) Fail(path, writer.errorString());
+
     // QSaveFile writes beside the target and renames over it on commit; its
     // destructor removes the temporary file whenever commit is not reached.
+    // The system reports no reason for a short write, only for the next one,
+    // so the rest is written until the file gives a reason or takes it all.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
-    QImageWriter writer(&file, FormatName(format));
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        Fail(path, writer.errorString());
+    for (qint64 written = 0; written < encoded.size();) {
+        const qint64 more = file.write(encoded.constData() + written, encoded.size() - written);
+        if (more <= 0) Fail(path, file.errorString());
+        written += more;
     }
     if (!file.commit()) Fail(path, file.errorString());
 }

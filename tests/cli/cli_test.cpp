@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "image_file_reader.h"
+#include "folder_state.h"
+#include "picture_differences.h"
 #include "platform/bitmap.h"
 #include "render/crossing_markers.h"
 #include "render/scene.h"
 #include "render/statistics_panel.h"
+#include "save_faults.h"
 
 namespace orvandel {
 namespace {
@@ -20,14 +30,55 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunCli(const QStringList& arguments) {
-    QProcess process;
+// An exit by a signal counts as -1, which no expectation accepts.
+Outcome RunProcess(QProcess& process, const QStringList& arguments) {
     process.start(ORVANDEL_CLI, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
+
+Outcome RunCli(const QStringList& arguments) {
+    QProcess process;
+    return RunProcess(process, arguments);
+}
+
+// Root passes every permission check, so as root the program saves as the
+// unprivileged user nobody, whom the kernel refuses as it refuses anyone.
+constexpr uid_t kNobody = 65534;
+// The exit status of a child that could not be set up; no test expects it.
+constexpr int kSetupFailed = 125;
+
+uid_t Saver() { return geteuid() == 0 ? kNobody : geteuid(); }
+
+// Runs the program as the saver; with the file size limit, writing the
+// picture fails part of the way with EFBIG. The setup runs between fork and
+// exec, so it makes system calls only.
+Outcome RunAsSaver(const QStringList& arguments, bool limitFileSize) {
+    QProcess process;
+    process.setChildProcessModifier([limitFileSize] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(kSetupFailed);
+        }
+        const rlimit limit{static_cast<rlim_t>(kFileSizeLimit), static_cast<rlim_t>(kFileSizeLimit)};
+        if (limitFileSize && (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)) {
+            _exit(kSetupFailed);
+        }
+    });
+    return RunProcess(process, arguments);
+}
+
+// What the program draws for an n-gon, drawn here in the process.
+struct Expected {
+    explicit Expected(int n) {
+        SetEdgeCount(scene.Model, static_cast<std::uint8_t>(n));
+        CreateScene(scene, drawingArea.Canvas());
+        RefreshAll(scene.Pictures);
+    }
+    TBitmap drawingArea{1001, 1001};
+    Scene scene;
+};
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -41,12 +92,7 @@ void ExpectOneLineError(const Outcome& outcome) {
 }
 
 TEST(CliRender, SavesTheBasePictureAsBmpAndPng) {
-    TBitmap drawingArea(1001, 1001);
-    Scene expected;
-    SetEdgeCount(expected.Model, 12);
-    CreateScene(expected, drawingArea.Canvas());
-    const TBitmap& picture = expected.Pictures.BasePicture;
-
+    const Expected expected(12);
     QTemporaryDir folder;
     for (const char* name : {"twelve.bmp", "twelve.PNG"}) {
         const QString path = folder.filePath(name);
@@ -54,13 +100,7 @@ TEST(CliRender, SavesTheBasePictureAsBmpAndPng) {
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         const auto decoded = ReadImageFile(path.toStdString());
         ASSERT_TRUE(decoded) << name;
-        ASSERT_EQ(decoded->Width, 1001);
-        ASSERT_EQ(decoded->Height, 1001);
-        int differing = 0;
-        for (int y = 0; y < 1001; ++y) {
-            for (int x = 0; x < 1001; ++x) differing += decoded->Pixel(x, y) != picture.Pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0) << name;
+        EXPECT_EQ(DifferingPixels(*decoded, expected.scene.Pictures.BasePicture), 0) << name;
     }
     EXPECT_EQ(FilesIn(folder.path()).size(), 2);
 }
@@ -80,35 +120,23 @@ TEST(CliRender, ReplacesAnExistingFileWithACompleteOne) {
     EXPECT_EQ(FilesIn(folder.path()), QStringList{"old.bmp"});
 }
 
-int CountDifferences(const DecodedImage& decoded, const TBitmap& picture) {
-    int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) differing += decoded.Pixel(x, y) != picture.Pixel(x, y);
-    }
-    return differing;
-}
-
 TEST(CliRender, WithCrossingsAndStatisticsSavesWhatTheDrawingAreaShows) {
-    TBitmap drawingArea(1001, 1001);
-    Scene expected;
-    SetEdgeCount(expected.Model, 9);
-    CreateScene(expected, drawingArea.Canvas());
-    RefreshAll(expected.Pictures);
-    ShowCrossings(expected);
+    Expected expected(9);
+    ShowCrossings(expected.scene);
     QTemporaryDir folder;
 
     const QString markers = folder.filePath("markers.png");
     ASSERT_EQ(RunCli({"render", "9", "--crossings", "-o", markers}).exitCode, 0);
     const auto withMarkers = ReadImageFile(markers.toStdString());
     ASSERT_TRUE(withMarkers);
-    EXPECT_EQ(CountDifferences(*withMarkers, drawingArea), 0);
+    EXPECT_EQ(DifferingPixels(*withMarkers, expected.drawingArea), 0);
 
-    DrawStatisticsPanel(expected);
+    DrawStatisticsPanel(expected.scene);
     const QString panel = folder.filePath("panel.bmp");
     ASSERT_EQ(RunCli({"render", "9", "-o", panel, "--statistics", "--crossings"}).exitCode, 0);
     const auto withPanel = ReadImageFile(panel.toStdString());
     ASSERT_TRUE(withPanel);
-    EXPECT_EQ(CountDifferences(*withPanel, drawingArea), 0);
+    EXPECT_EQ(DifferingPixels(*withPanel, expected.drawingArea), 0);
 }
 
 TEST(CliStats, PrintsThePanelRowsWithTheirValues) {
@@ -155,22 +183,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Fraction", {"render", "3.5", "-o", "@/a.bmp"}},
         BadInput{"Hexadecimal", {"render", "0x10", "-o", "@/a.bmp"}},
         BadInput{"Huge", {"render", "99999999999999999999", "-o", "@/a.bmp"}},
+        BadInput{"PlusSign", {"render", "+5", "-o", "@/a.bmp"}},
+        BadInput{"Spaced", {"render", " 5", "-o", "@/a.bmp"}},
+        BadInput{"Exponent", {"render", "1e1", "-o", "@/a.bmp"}},
         BadInput{"BelowRange", {"render", "2", "-o", "@/a.bmp"}},
         BadInput{"AboveRange", {"render", "61", "-o", "@/a.bmp"}},
         BadInput{"TwoCounts", {"render", "5", "6", "-o", "@/a.bmp"}},
         BadInput{"UnknownOption", {"render", "5", "--colour", "-o", "@/a.bmp"}},
         BadInput{"MissingOutput", {"render", "5"}},
         BadInput{"OutputWithoutName", {"render", "5", "-o"}},
+        BadInput{"EmptyOutputName", {"render", "5", "-o", ""}},
+        BadInput{"OutputWithEquals", {"render", "5", "--output=@/a.bmp"}},
         BadInput{"OutputTwice", {"render", "5", "-o", "@/a.bmp", "-o", "@/b.bmp"}},
+        BadInput{"OutputShortAndLong", {"render", "5", "-o", "@/a.bmp", "--output", "@/b.bmp"}},
         BadInput{"UnknownExtension", {"render", "5", "-o", "@/a.jpg"}},
         BadInput{"NoExtension", {"render", "5", "-o", "@/picture"}},
         BadInput{"OutputIsAFolder", {"render", "5", "-o", "@"}},
         BadInput{"FolderNamedLikeAPicture", {"render", "5", "-o", "@/"}},
-        BadInput{"MissingFolder", {"render", "5", "-o", "@/missing/a.bmp"}},
         BadInput{"StatisticsWithoutCrossings", {"render", "5", "--statistics", "-o", "@/a.bmp"}},
         BadInput{"CrossingsTwice", {"render", "5", "--crossings", "--crossings", "-o", "@/a.bmp"}},
+        BadInput{"StatisticsTwice",
+                 {"render", "5", "--crossings", "--statistics", "--statistics", "-o", "@/a.bmp"}},
+        BadInput{"EndOfOptions", {"render", "--", "5", "-o", "@/a.bmp"}},
         BadInput{"StatsWithOutput", {"stats", "5", "-o", "@/a.bmp"}},
         BadInput{"StatsWithoutCount", {"stats"}},
+        BadInput{"StatsWithCrossings", {"stats", "5", "--crossings"}},
+        BadInput{"StatsOutOfRange", {"stats", "61"}},
+        BadInput{"Version", {"--version"}},
         BadInput{"HelpWithArguments", {"--help", "render"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -180,6 +219,43 @@ TEST(CliBadInput, FolderNamedLikeAPictureStaysAFolder) {
     ExpectOneLineError(RunCli({"render", "5", "-o", folder.filePath("taken.bmp")}));
     EXPECT_TRUE(QFileInfo(folder.filePath("taken.bmp")).isDir());
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
+}
+
+// /tmp, unlike a folder TMPDIR may name, lets every user reach what is in it.
+constexpr char kReachableFolder[] = "/tmp/orvandel-cli-XXXXXX";
+
+class CliSaveFaults : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(CliSaveFaults, AreReportedInOneLineAndLeaveEveryFileAsItWas) {
+    QTemporaryDir folder(kReachableFolder);
+    ArrangedFault fault(GetParam(), folder.path(), Saver());
+    const FolderState before = ReadFolderState(folder.path());
+    const QStringList render{"render", "5", "-o", fault.Target()};
+    const Outcome failed = RunAsSaver(render, GetParam().Hindrance == Obstacle::FileSizeLimit);
+    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
+    EXPECT_EQ(failed.err.toStdString(), ("orvandel-cli: " + fault.Message() + "\n").toStdString());
+    EXPECT_EQ(Changes(before, ReadFolderState(folder.path())), "");
+
+    fault.Lift();
+    const Outcome saved = RunAsSaver(render, false);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    const auto decoded = ReadImageFile(fault.Target().toStdString());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(DifferingPixels(*decoded, Expected(5).scene.Pictures.BasePicture), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, CliSaveFaults, ::testing::ValuesIn(kSaveFaults),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CliOutput, ThatCannotBeWrittenIsReportedInOneLine) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to refuse the output";
+    for (const QStringList& arguments : {QStringList{"stats", "12"}, QStringList{"--help"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        ExpectOneLineError(RunProcess(process, arguments));
+    }
 }
 
 }  // namespace

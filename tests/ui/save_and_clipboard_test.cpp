@@ -1,42 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "answering_dialog.h"
 #include "image_file_reader.h"
 #include "render/figure.h"
-#include "window_fixture.h"
 
 namespace orvandel {
 namespace {
-
-// Answers the save dialog as a user would: with a name, or by cancelling.
-class AnsweringDialog : public TSaveDialog {
-public:
-    explicit AnsweringDialog(QString answer) : answer_(std::move(answer)) {}
-    bool Execute(QWidget*) override {
-        ++asked;
-        if (answer_.isEmpty()) return false;
-        FileName = answer_;
-        return true;
-    }
-    int asked = 0;
-
-private:
-    QString answer_;
-};
-
-AnsweringDialog& Answer(WindowFixture& f, const QString& answer) {
-    auto dialog = std::make_unique<AnsweringDialog>(answer);
-    AnsweringDialog& ref = *dialog;
-    f.form->SaveDialog1 = std::move(dialog);
-    return ref;
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -85,39 +60,6 @@ TEST(SaveToFile, CancelWritesNothingAndChangesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(f.area().Image(), before);
     EXPECT_TRUE(f.errors.isEmpty());
-}
-
-TEST(SaveToFile, UnwritableFolderReportsTheFileAndKeepsTheOldOne) {
-    WindowFixture f;
-    QTemporaryDir folder;
-    const QString path = folder.filePath("kept.bmp");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old picture");
-    }
-    // Permissions do not stop root; a folder of /proc refuses new files to anyone.
-    const bool root = geteuid() == 0;
-    const QString target = root ? "/proc/version" : path;
-    const QByteArray before = Contents(target);
-    if (!root) QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    Answer(f, target);
-    f.form->BitBtn1->click();
-    if (!root) QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    ASSERT_EQ(f.errors.size(), 1);
-    EXPECT_TRUE(f.errors.first().contains(target)) << f.errors.first().toStdString();
-    EXPECT_EQ(Contents(target), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bmp"});
-}
-
-TEST(SaveToFile, MissingFolderIsReported) {
-    WindowFixture f;
-    QTemporaryDir folder;
-    Answer(f, folder.filePath("no/such/folder/x.bmp"));
-    f.form->BitBtn1->click();
-    ASSERT_EQ(f.errors.size(), 1);
-    EXPECT_TRUE(f.errors.first().contains("x.bmp"));
 }
 
 TEST(Clipboard, HoldsTheBasePictureWithCommittedLinesAndWithoutMarkers) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "image_file_reader.h"
+#include "platform/bitmap.h"
+
+namespace orvandel {
+
+// The pixels in which a decoded file differs from a picture; all of them
+// when the sizes differ.
+inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) {
+    if (decoded.Width != picture.Width() || decoded.Height != picture.Height()) {
+        return picture.Width() * picture.Height();
+    }
+    int differing = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) differing += decoded.Pixel(x, y) != picture.Pixel(x, y);
+    }
+    return differing;
+}
+
+}  // namespace orvandel

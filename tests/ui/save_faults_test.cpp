@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include <QTemporaryDir>
+
+#include "answering_dialog.h"
+#include "folder_state.h"
+#include "picture_differences.h"
+#include "save_faults.h"
+
+namespace orvandel {
+namespace {
+
+// Root passes every permission check. For the length of a save this thread
+// lays down the capabilities that let it, keeping them to take back, so that
+// the kernel refuses it what it refuses an ordinary user. The raw system call
+// changes the calling thread only, which is the one that saves.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (!Call(SYS_capget, saved_)) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
+        active_ = Call(SYS_capset, lowered);
+    }
+    ~WithoutPermissionOverride() {
+        if (active_) Call(SYS_capset, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    bool Active() const { return active_; }
+
+private:
+    static bool Call(long call, __user_cap_data_struct* data) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(call, &header, data) == 0;
+    }
+
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+// Writing past the limit then fails with EFBIG rather than ending the
+// process with SIGXFSZ.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit lowered{static_cast<rlim_t>(kFileSizeLimit), saved_.rlim_max};
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        signal(SIGXFSZ, handler_);
+        setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    sighandler_t handler_ = SIG_DFL;
+    bool active_ = false;
+};
+
+class SaveFaults : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(SaveFaults, AreReportedOnceAndLeaveEveryFileAsItWas) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    ArrangedFault fault(GetParam(), folder.path(), geteuid());
+    const FolderState before = ReadFolderState(folder.path());
+    Answer(f, fault.Target());
+    {
+        const WithoutPermissionOverride ordinaryUser;
+        ASSERT_TRUE(ordinaryUser.Active()) << "cannot give up the permission override";
+        std::optional<FileSizeLimit> limit;
+        if (GetParam().Hindrance == Obstacle::FileSizeLimit) {
+            ASSERT_TRUE(limit.emplace().Active());
+        }
+        f.form->BitBtn1->click();
+    }
+    ASSERT_EQ(f.errors.size(), 1) << f.errors.join("; ").toStdString();
+    EXPECT_EQ(f.errors.first().toStdString(), fault.Message().toStdString());
+    EXPECT_EQ(Changes(before, ReadFolderState(folder.path())), "");
+
+    fault.Lift();
+    f.form->BitBtn1->click();
+    EXPECT_EQ(f.errors.size(), 1) << f.errors.join("; ").toStdString();
+    const auto saved = ReadImageFile(fault.Target().toStdString());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(DifferingPixels(*saved, f.pictures().BasePicture), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SaveFaults, ::testing::ValuesIn(kSaveFaults),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace orvandel
