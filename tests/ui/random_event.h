@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <string>
+
+#include "pointer_driver.h"
+#include "ui/main_window.h"
+#include "window_controls.h"
+
+namespace orvandel {
+
+enum class Action { Move, Press, Release, Tick, Click, DoubleClick, Expose };
+
+// One step of a random run. A pointer action's point is relative to the
+// control named, or to the window when the control is "outside"; where the
+// input then goes is the pointer driver's business, as it is the X server's.
+struct RandomEvent {
+    Action What = Action::Tick;
+    NamedControl Where{"outside", nullptr};
+    QPoint At;
+    Qt::MouseButton Button = Qt::NoButton;
+    bool MovesFirst = true;  // a release may also come where the pointer is
+    int PauseBefore = 0;     // milliseconds since the previous event
+};
+
+std::string Describe(const RandomEvent& event);
+
+// Sends the event's input through the driver. A tick is the timer's own
+// timeout, through the window's guarded connection, and comes only while
+// the timer runs, as a real one does.
+void Perform(const RandomEvent& event, PointerDriver& driver, TForm1& form);
+
+}  // namespace orvandel
