@@ -23,6 +23,14 @@ PixelPoint VertexPixel(const PolygonModel& model, int v) {
 }
 
 void PressLine(Scene& scene, PointerState& pointer, LineToolState& line) {
+    // A new n redraws the figure without a move: the vertex marked before may
+    // have moved away from the pointer or be gone. The line then starts at
+    // the pointer, as when no vertex is marked. (During a drag HoverVertex is
+    // the start vertex, which a second press keeps.)
+    if (!pointer.Dragging && line.HoverVertex != 0 &&
+        VertexAtMouse(scene.Model, pointer) != line.HoverVertex) {
+        line.HoverVertex = 0;
+    }
     scene.Pictures.DrawTarget = &scene.Pictures.ScreenPicture;
     pointer.Dragging = true;
     if (line.HoverVertex != 0) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "image_file_reader.h"
+#include "answering_dialog.h"
 #include "render/figure.h"
 #include "window_fixture.h"
 
@@ -167,6 +168,24 @@ TEST(LineToolSnap, PressOnAMarkedVertexStartsExactlyOnIt) {
     ExpectMarked(f, 1);
 }
 
+// Stepping n redraws the figure while the pointer rests: the vertex marked
+// before has moved (vertex 2 of the square lies at (980, 500), of the
+// triangle at (916, 740)), so a press without a move starts at the pointer.
+TEST(LineToolSnap, APressAfterANewEdgeCountStartsAtThePointerNotAtAStaleVertex) {
+    Area f;
+    f.StepTo(4);
+    const TPoint square = f.Vertex(2);
+    f.MoveTo(square);
+    ASSERT_EQ(f.line().HoverVertex, 2);
+    f.form->Stepper().Label1MouseDown(TMouseButton::mbRight);
+    f.form->Stepper().Label1MouseUp();
+    ASSERT_EQ(f.n(), 3);
+    f.Press();
+    f.MoveTo(700, 300);
+    EXPECT_EQ(f.LineStart(), square);
+    EXPECT_EQ(f.line().HoverVertex, 0);
+}
+
 TEST(LineToolSnap, DragOntoAVertexEndsExactlyOnItAndMarksItUntilTheBandMovesOn) {
     Area f;
     const TPoint v = f.Vertex(2);  // (916, 740)
@@ -288,21 +307,12 @@ TEST(LineToolCommit, ASecondPressKeepsAVertexStart) {
     EXPECT_TRUE(PaintedNear(f.base(), 600, 120));
 }
 
-struct AnsweringDialog : TSaveDialog {
-    explicit AnsweringDialog(QString answer) : answer(std::move(answer)) {}
-    bool Execute(QWidget*) override {
-        FileName = answer;
-        return true;
-    }
-    QString answer;
-};
-
 TEST(LineToolCommit, TheLineIsSavedWithThePictureAndGoneAfterRepaint) {
     Area f;
     f.DragLine({200, 880}, {400, 880});
     QTemporaryDir folder;
     const QString path = folder.filePath("line.bmp");
-    f.form->SaveDialog1 = std::make_unique<AnsweringDialog>(path);
+    Answer(f, path);
     f.form->BitBtn1->click();
     const auto saved = ReadImageFile(path.toStdString());
     ASSERT_TRUE(saved);
