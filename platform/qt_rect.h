@@ -7,13 +7,9 @@
 namespace orvandel {
 
 // QRect's right() is inclusive, TRect's Right is not; this is the one place
-// that converts between them.
+// that converts one into the other.
 inline QRect ToQRect(const TRect& r) {
     return QRect(r.Left, r.Top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
-}
-
-inline TRect FromQRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 }  // namespace orvandel

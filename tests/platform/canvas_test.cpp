@@ -30,7 +30,6 @@ TEST(Rect, RightAndBottomAreExclusiveAlsoWhenMeetingQRect) {
     EXPECT_FALSE(r.Contains(6, 5));
     EXPECT_TRUE((TRect{4, 4, 4, 9}).IsEmpty());
     EXPECT_EQ(ToQRect(r), QRect(QPoint(2, 3), QPoint(6, 4)));
-    EXPECT_EQ(FromQRect(ToQRect(r)), r);
 }
 
 TEST(Bitmap, StartsBlackWithDefaultPenAndBrush) {
