@@ -40,17 +40,15 @@ EdgeCountStepper::EdgeCountStepper(Scene& scene, QTimer& timer, TLabel& edgeCoun
       integerAngles_(integerAngles) {}
 
 bool EdgeCountStepper::StepUp() {
-    const std::uint8_t n = scene_.Model.EdgeCount;
-    const std::uint8_t next = NextEdgeCountUp(n, integerAngles_.isChecked());
-    if (next == n) return false;
-    SetEdgeCount(scene_, edgeCountLabel_, angleLabel_, next);
-    return true;
+    return StepTo(NextEdgeCountUp(scene_.Model.EdgeCount, integerAngles_.isChecked()));
 }
 
 bool EdgeCountStepper::StepDown() {
-    const std::uint8_t n = scene_.Model.EdgeCount;
-    const std::uint8_t next = NextEdgeCountDown(n, integerAngles_.isChecked());
-    if (next == n) return false;
+    return StepTo(NextEdgeCountDown(scene_.Model.EdgeCount, integerAngles_.isChecked()));
+}
+
+bool EdgeCountStepper::StepTo(std::uint8_t next) {
+    if (next == scene_.Model.EdgeCount) return false;
     SetEdgeCount(scene_, edgeCountLabel_, angleLabel_, next);
     return true;
 }

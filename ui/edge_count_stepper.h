@@ -32,6 +32,8 @@ public:
     StepMode Mode() const { return mode_; }
 
 private:
+    // Sets n to next and shows it; false when next is n already.
+    bool StepTo(std::uint8_t next);
     void SetInterval(int milliseconds);
 
     Scene& scene_;
