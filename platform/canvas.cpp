@@ -1,7 +1,6 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
