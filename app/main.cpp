@@ -1,8 +1,34 @@
+#include <cstdio>
+
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/termination_signal.h"
 #include "ui/main_window.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Help, the version and a refused command line need no display, so they
+    // are answered before the application object connects to one.
+    const orvandel::CommandLineRequest request = orvandel::ReadCommandLine(ArgumentsOf(argc, argv));
+    switch (request.Do) {
+        case orvandel::CommandLineRequest::Action::Print:
+            std::fputs(request.Text.toLocal8Bit().constData(), stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        case orvandel::CommandLineRequest::Action::Refuse:
+            std::fprintf(stderr, "orvandel: %s\n", request.Text.toLocal8Bit().constData());
+            return 2;
+        case orvandel::CommandLineRequest::Action::OpenWindow:
+            break;
+    }
     orvandel::Application application(argc, argv);
     const orvandel::TerminationSignal termination;
     orvandel::TForm1 form;

@@ -1,101 +1,161 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "geometry/polygon_model.h"
+#include "orvandel/version.h"
 
 namespace orvandel {
 namespace {
 
-int ParseEdgeCount(const std::string& word) {
-    const std::string problem = "the edge count must be a whole number from 3 to 60, not '" + word + "'";
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) {
-        throw UsageError(problem);
+constexpr char kProgram[] = "orvandel-cli";
+
+std::string HelpHint(const std::string& command = "") {
+    return std::string("try '") + kProgram + (command.empty() ? "" : " " + command) + " --help'";
+}
+
+// Takes the one operand of a command about the N-gon, N from 3 to 60.
+void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::vector<std::string>& operands) {
+    if (operands.empty()) throw UsageError(command + " needs the edge count N (3..60)");
+    if (operands.size() > 1) {
+        throw UsageError("unexpected argument '" + operands[1] + "'; the edge count is already '" + operands[0] +
+                         "'");
     }
+    arguments.EdgeCount = ParseEdgeCount(operands[0], kMinEdgeCount, kMaxEdgeCount);
+}
+
+void FinishRender(Arguments& arguments, const std::vector<std::string>& operands) {
+    TakeEdgeCount(arguments, "render", operands);
+    if (arguments.OutputPath.empty()) throw UsageError("render needs an output file: -o FILE");
+    if (arguments.Statistics && !arguments.Crossings) {
+        throw UsageError("--statistics needs --crossings: the panel counts the crossings shown");
+    }
+}
+
+void FinishStats(Arguments& arguments, const std::vector<std::string>& operands) {
+    TakeEdgeCount(arguments, "stats", operands);
+}
+
+std::vector<CommandSpec> MakeCommandTable() {
+    return {
+        {"render",
+         Subcommand::Render,
+         "render N -o FILE [--crossings [--statistics]]",
+         "Draws the figure of the regular N-gon (N = 3..60) with its edges and\n"
+         "diagonals and saves it; FILE ends in .bmp or .png.",
+         {
+             {"output", 'o', "FILE", "the picture file to write, replaced only by a complete one",
+              [](Arguments& arguments, const std::string& value) { arguments.OutputPath = value; }},
+             {"crossings", 0, "", "add the crossing markers",
+              [](Arguments& arguments, const std::string&) { arguments.Crossings = true; }},
+             {"statistics", 0, "", "add the statistics panel (needs --crossings)",
+              [](Arguments& arguments, const std::string&) { arguments.Statistics = true; }},
+         },
+         FinishRender},
+        {"stats",
+         Subcommand::Stats,
+         "stats N",
+         "Prints the statistics of the crossing points of the N-gon's diagonals\n"
+         "(N = 3..60), a row a line, label and value separated by a tab.",
+         {},
+         FinishStats},
+    };
+}
+
+const CommandSpec* FindCommand(const std::string& name) {
+    const auto& table = CommandTable();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const CommandSpec& command) { return command.Name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::string Indented(const std::string& text, const std::string& indent) {
+    std::string result = indent;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        result += text[i];
+        if (text[i] == '\n' && i + 1 < text.size()) result += indent;
+    }
+    return result + '\n';
+}
+
+std::string ProgramHelpText() {
+    std::string text = std::string("usage: ") + kProgram + " COMMAND [OPTIONS] N\n" +
+                       "Draws Orvandel's pictures of regular polygons and their diagonals and\n"
+                       "prints their statistics, without a window.\n\ncommands:\n";
+    for (const CommandSpec& command : CommandTable()) {
+        text += "  " + command.Synopsis + '\n' + Indented(command.Summary, "      ");
+    }
+    text += std::string("\n'") + kProgram + " COMMAND --help' describes a command and its options.\n" +
+            "\noptions:\n" + OptionHelpText({{"version", 0, "", "show the version", nullptr}}) +
+            "\nexit status:\n"
+            "  0  success\n"
+            "  1  a file could not be written or read, standard output included\n"
+            "  2  the command line was refused\n";
+    return text;
+}
+
+std::string CommandHelpText(const CommandSpec& command) {
+    return std::string("usage: ") + kProgram + " " + command.Synopsis + '\n' + command.Summary +
+           "\n\noptions:\n" + OptionHelpText(command.Options);
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& CommandTable() {
+    static const std::vector<CommandSpec> table = MakeCommandTable();
+    return table;
+}
+
+int ParseEdgeCount(const std::string& word, int lowest, int highest) {
+    const std::string problem = "the edge count must be a whole number from " + std::to_string(lowest) + " to " +
+                                std::to_string(highest) + ", not '" + word + "'";
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) throw UsageError(problem);
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || value < kMinEdgeCount ||
-        value > kMaxEdgeCount) {
+    if (error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest) {
         throw UsageError(problem);
     }
     return value;
 }
 
-bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
-
-bool IsWholeNumberLike(const std::string& word) {
-    return word.size() > 1 && word[0] == '-' &&
-           word.find_first_not_of("0123456789.", 1) == std::string::npos;
-}
-
-}  // namespace
-
-std::string UsageText() {
-    return "usage:\n"
-           "  orvandel-cli render N -o FILE [--crossings [--statistics]]\n"
-           "      draw the figure of the regular N-gon (N = 3..60) and save it;\n"
-           "      FILE ends in .bmp or .png. --crossings adds the crossing markers,\n"
-           "      --statistics the statistics panel.\n"
-           "  orvandel-cli stats N\n"
-           "      print the statistics of the N-gon's crossing points, a row a line,\n"
-           "      label and value separated by a tab.\n"
-           "  orvandel-cli --help\n"
-           "      show this text.\n";
-}
-
 Arguments ParseArguments(const std::vector<std::string>& words) {
-    if (words.empty()) {
-        throw UsageError("no command given; try 'orvandel-cli --help'");
-    }
+    if (words.empty()) throw UsageError("no command given; " + HelpHint());
     Arguments arguments;
-    const std::string& command = words[0];
-    if (command == "--help" || command == "-h" || command == "help") {
-        if (words.size() > 1) throw UsageError("--help takes no arguments");
+    const std::string& first = words[0];
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (first == "--help" || first == "-h" || first == "--version") {
+        if (!rest.empty()) throw UsageError(first + " takes no arguments");
+        arguments.Command = first == "--version" ? Subcommand::Version : Subcommand::Help;
         return arguments;
     }
-    if (command == "render") {
-        arguments.Command = Subcommand::Render;
-    } else if (command == "stats") {
-        arguments.Command = Subcommand::Stats;
-    } else {
-        throw UsageError("unknown command '" + command + "'; try 'orvandel-cli --help'");
+    if (first == "help") {
+        if (rest.size() > 1) throw UsageError("help takes at most one command name");
+        if (!rest.empty() && !FindCommand(rest[0])) throw UsageError("unknown command '" + rest[0] + "'; " + HelpHint());
+        if (!rest.empty()) arguments.HelpTopic = rest[0];
+        return arguments;
     }
-
-    std::optional<std::string> edgeCount;
-    bool outputGiven = false;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const bool rendering = arguments.Command == Subcommand::Render;
-        if (rendering && (word == "-o" || word == "--output")) {
-            if (outputGiven) throw UsageError("option " + word + " given twice");
-            if (i + 1 == words.size()) throw UsageError("option " + word + " needs a file name");
-            arguments.OutputPath = words[++i];
-            if (arguments.OutputPath.empty()) throw UsageError("option " + word + " needs a file name");
-            outputGiven = true;
-        } else if (rendering && word == "--crossings") {
-            if (arguments.Crossings) throw UsageError("option --crossings given twice");
-            arguments.Crossings = true;
-        } else if (rendering && word == "--statistics") {
-            if (arguments.Statistics) throw UsageError("option --statistics given twice");
-            arguments.Statistics = true;
-        } else if (IsOption(word) && !IsWholeNumberLike(word)) {
-            throw UsageError("unknown option '" + word + "' for " + command);
-        } else if (edgeCount) {
-            throw UsageError("unexpected argument '" + word + "'; the edge count is already '" +
-                             *edgeCount + "'");
-        } else {
-            edgeCount = word;
-        }
+    const CommandSpec* command = FindCommand(first);
+    if (!command) {
+        const std::string kind = first.size() > 1 && first[0] == '-' ? "option" : "command";
+        throw UsageError("unknown " + kind + " '" + first + "'; " + HelpHint());
     }
-    if (!edgeCount) throw UsageError(command + " needs the edge count N (3..60)");
-    arguments.EdgeCount = ParseEdgeCount(*edgeCount);
-    if (arguments.Command == Subcommand::Render) {
-        if (!outputGiven) throw UsageError("render needs an output file: -o FILE");
-        if (arguments.Statistics && !arguments.Crossings) {
-            throw UsageError("--statistics needs --crossings: the panel counts the crossings shown");
-        }
+    arguments.Command = command->Command;
+    const ScannedWords scanned = ScanWords(rest, command->Options, arguments, command->Name);
+    if (scanned.HelpRequested) {
+        Arguments help;
+        help.HelpTopic = command->Name;
+        return help;
     }
+    command->Finish(arguments, scanned.Operands);
     return arguments;
 }
+
+std::string HelpText(const std::string& command) {
+    const CommandSpec* found = FindCommand(command);
+    return found ? CommandHelpText(*found) : ProgramHelpText();
+}
+
+std::string VersionText() { return std::string(kProgram) + " " + kVersion + '\n'; }
 
 }  // namespace orvandel

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/option_scanner.h"
+
 namespace orvandel {
 
-enum class Subcommand { Help, Render, Stats };
+enum class Subcommand { Help, Version, Render, Stats };
 
 struct Arguments {
     Subcommand Command = Subcommand::Help;
+    std::string HelpTopic;  // the command whose help is asked for; empty for the program's own
     int EdgeCount = 0;
     std::string OutputPath;
     bool Crossings = false;
@@ -23,9 +25,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A command of orvandel-cli: its name, its help, its options, and Finish,
+// which takes the operands and checks what the options cannot check one by
+// one. Finish throws UsageError.
+struct CommandSpec {
+    std::string Name;
+    Subcommand Command;
+    std::string Synopsis;  // what follows the program name in a usage line
+    std::string Summary;   // what the command does, in lines of at most 72 characters
+    std::vector<OptionSpec> Options;
+    void (*Finish)(Arguments& arguments, const std::vector<std::string>& operands) = nullptr;
+};
+
+const std::vector<CommandSpec>& CommandTable();
+
 // Parses the words after the program name; throws UsageError.
 Arguments ParseArguments(const std::vector<std::string>& words);
 
-std::string UsageText();
+// The help of the program, or of one command when a name is given.
+std::string HelpText(const std::string& command = "");
+
+// The line --version prints.
+std::string VersionText();
+
+// The edge count N as an operand: a decimal whole number in [lowest, highest].
+int ParseEdgeCount(const std::string& word, int lowest, int highest);
 
 }  // namespace orvandel

@@ -71,7 +71,10 @@ void PrintStatistics(const Arguments& arguments, std::ostream& out) {
 void RunCommand(const Arguments& arguments, std::ostream& out) {
     switch (arguments.Command) {
         case Subcommand::Help:
-            out << UsageText();
+            out << HelpText(arguments.HelpTopic);
+            break;
+        case Subcommand::Version:
+            out << VersionText();
             break;
         case Subcommand::Render:
             Render(arguments);

@@ -10,11 +10,18 @@
 
 namespace {
 
-constexpr int kFailure = 2;
+// The exit statuses, as the help and the manual give them.
+constexpr int kFileFailure = 1;
+constexpr int kUsageFailure = 2;
 
 // Qt's own diagnostics (such as a missing runtime folder of the offscreen
 // platform) are not the user's business; the command speaks for itself.
 void DropQtDiagnostics(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+int Fail(const char* problem, int status) {
+    std::cerr << "orvandel-cli: " << problem << '\n';
+    return status;
+}
 
 }  // namespace
 
@@ -31,16 +38,11 @@ int main(int argc, char** argv) {
         QGuiApplication application(qtArgc, argv);
         orvandel::RunCommand(arguments, std::cout);
         // Output lost on a full disk must not pass for success.
-        if (!std::cout.flush()) {
-            std::cerr << "orvandel-cli: cannot write to standard output\n";
-            return kFailure;
-        }
+        if (!std::cout.flush()) return Fail("cannot write to standard output", kFileFailure);
     } catch (const orvandel::UsageError& error) {
-        std::cerr << "orvandel-cli: " << error.what() << '\n';
-        return kFailure;
+        return Fail(error.what(), kUsageFailure);
     } catch (const orvandel::PictureFileError& error) {
-        std::cerr << "orvandel-cli: " << error.what() << '\n';
-        return kFailure;
+        return Fail(error.what(), kFileFailure);
     }
     return 0;
 }

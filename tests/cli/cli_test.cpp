@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "command_conventions.h"
 #include "folder_state.h"
 #include "picture_differences.h"
 #include "platform/bitmap.h"
@@ -84,8 +85,12 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-void ExpectOneLineError(const Outcome& outcome) {
-    EXPECT_EQ(outcome.exitCode, 2);
+// Exit statuses: 2 for a refused command line, 1 for a file not written.
+constexpr int kUsageStatus = 2;
+constexpr int kFileStatus = 1;
+
+void ExpectOneLineError(const Outcome& outcome, int status) {
+    EXPECT_EQ(outcome.exitCode, status);
     EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
     EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.startsWith("orvandel-cli: ")) << outcome.err.toStdString();
@@ -149,11 +154,77 @@ TEST(CliStats, PrintsThePanelRowsWithTheirValues) {
     EXPECT_TRUE(RunCli({"stats", "7"}).out.contains("\n2\t35\n"));
 }
 
-TEST(CliHelp, SaysHowToUseIt) {
-    const Outcome outcome = RunCli({"--help"});
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_TRUE(outcome.out.contains("render N -o FILE"));
-    EXPECT_TRUE(outcome.out.contains("stats N"));
+TEST(CliRender, TakesTheOutputFileInEverySpelling) {
+    const Expected expected(4);
+    for (const QStringList& spelling :
+         {QStringList{"-o", "@/a.bmp", "4"}, QStringList{"4", "-o@/a.bmp"}, QStringList{"4", "--output=@/a.bmp"},
+          QStringList{"--output", "@/a.bmp", "4"}, QStringList{"-o", "@/a.bmp", "--", "4"}}) {
+        SCOPED_TRACE(spelling.join(' ').toStdString());
+        QTemporaryDir folder;
+        QStringList arguments{"render"};
+        for (const QString& word : spelling) arguments << QString(word).replace("@", folder.path());
+        const Outcome outcome = RunCli(arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty() && outcome.err.isEmpty());
+        const auto decoded = ReadImageFile(folder.filePath("a.bmp").toStdString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(DifferingPixels(*decoded, expected.scene.Pictures.BasePicture), 0);
+        EXPECT_EQ(FilesIn(folder.path()), QStringList{"a.bmp"});
+    }
+}
+
+TEST(CliRender, TakesTheWordAfterOutputAsTheFileNameWhateverItLooksLike) {
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    const Outcome outcome = RunProcess(process, {"render", "3", "-o", "--crossings.png"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(FilesIn(folder.path()), QStringList{"--crossings.png"});
+}
+
+class CliConventions : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(CliConventions, AreKept) { CheckConvention(ORVANDEL_CLI, GetParam()); }
+
+const QString kProgramUsage = "usage: orvandel-cli COMMAND [OPTIONS] N";
+const QString kRenderUsage = "usage: orvandel-cli render N -o FILE [--crossings [--statistics]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CliConventions,
+    ::testing::Values(
+        ConventionCase{"Help", {"--help"}, 0, Stream::Out, kProgramUsage},
+        ConventionCase{"ShortHelp", {"-h"}, 0, Stream::Out, kProgramUsage},
+        ConventionCase{"HelpCommand", {"help"}, 0, Stream::Out, kProgramUsage},
+        ConventionCase{"Version", {"--version"}, 0, Stream::Out, "orvandel-cli " ORVANDEL_VERSION},
+        ConventionCase{"RenderHelp", {"render", "--help"}, 0, Stream::Out, kRenderUsage},
+        ConventionCase{"RenderHelpAfterArguments", {"render", "5", "-o", "@/a.bmp", "-h"}, 0, Stream::Out,
+                       kRenderUsage},
+        ConventionCase{"HelpOfRender", {"help", "render"}, 0, Stream::Out, kRenderUsage},
+        ConventionCase{"StatsHelp", {"stats", "--help"}, 0, Stream::Out, "usage: orvandel-cli stats N"},
+        ConventionCase{"Stats", {"stats", "--", "5"}, 0, Stream::Out, "edges/angles\t5"},
+        ConventionCase{"UnknownOption", {"--bogus"}, 2, Stream::Err,
+                       "orvandel-cli: unknown option '--bogus'; try 'orvandel-cli --help'"},
+        ConventionCase{"UnknownRenderOption", {"render", "5", "--bogus", "--help"}, 2, Stream::Err,
+                       "orvandel-cli: unknown option '--bogus' for render; try 'orvandel-cli render --help'"},
+        ConventionCase{"VersionWithArgument", {"--version", "render"}, 2, Stream::Err,
+                       "orvandel-cli: --version takes no arguments"},
+        ConventionCase{"FlagWithValue", {"render", "5", "--crossings=yes", "-o", "@/a.bmp"}, 2, Stream::Err,
+                       "orvandel-cli: option --crossings takes no value"},
+        ConventionCase{"OutputWithoutValue", {"render", "5", "--output="}, 2, Stream::Err,
+                       "orvandel-cli: option --output needs a value (FILE)"},
+        ConventionCase{"OutputInMissingFolder", {"render", "5", "-o@/missing/a.bmp"}, 1, Stream::Err,
+                       "orvandel-cli: cannot write \"@/missing/a.bmp\": no such folder"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CliHelp, NamesEveryCommandAndOption) {
+    const QString program = RunCli({"--help"}).out;
+    for (const char* command : {"render N -o FILE", "stats N", "--version", "exit status"}) {
+        EXPECT_TRUE(program.contains(command)) << command;
+    }
+    const QString render = RunCli({"render", "--help"}).out;
+    for (const char* option : {"-o, --output=FILE", "--crossings", "--statistics", "-h, --help"}) {
+        EXPECT_TRUE(render.contains(option)) << option;
+    }
 }
 
 struct BadInput {
@@ -169,7 +240,7 @@ TEST_P(CliBadInput, GetsOneLineOnStderrAndExitStatusTwoAndWritesNothing) {
     for (const QString& word : GetParam().arguments) {
         arguments << QString(word).replace("@", folder.path());
     }
-    ExpectOneLineError(RunCli(arguments));
+    ExpectOneLineError(RunCli(arguments), kUsageStatus);
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty()) << FilesIn(folder.path()).join(",").toStdString();
 }
 
@@ -193,7 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MissingOutput", {"render", "5"}},
         BadInput{"OutputWithoutName", {"render", "5", "-o"}},
         BadInput{"EmptyOutputName", {"render", "5", "-o", ""}},
-        BadInput{"OutputWithEquals", {"render", "5", "--output=@/a.bmp"}},
         BadInput{"OutputTwice", {"render", "5", "-o", "@/a.bmp", "-o", "@/b.bmp"}},
         BadInput{"OutputShortAndLong", {"render", "5", "-o", "@/a.bmp", "--output", "@/b.bmp"}},
         BadInput{"UnknownExtension", {"render", "5", "-o", "@/a.jpg"}},
@@ -209,14 +279,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"StatsWithoutCount", {"stats"}},
         BadInput{"StatsWithCrossings", {"stats", "5", "--crossings"}},
         BadInput{"StatsOutOfRange", {"stats", "61"}},
-        BadInput{"Version", {"--version"}},
+        BadInput{"OutputOfStats", {"stats", "5", "--output=@/a.bmp"}},
+        BadInput{"ShortOptionsTogether", {"render", "5", "-ho", "@/a.bmp"}},
+        BadInput{"HelpOfUnknownCommand", {"help", "draw"}},
+        BadInput{"UnknownOptionAsCommand", {"--output=@/a.bmp", "render", "5"}},
         BadInput{"HelpWithArguments", {"--help", "render"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliBadInput, FolderNamedLikeAPictureStaysAFolder) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.bmp"));
-    ExpectOneLineError(RunCli({"render", "5", "-o", folder.filePath("taken.bmp")}));
+    ExpectOneLineError(RunCli({"render", "5", "-o", folder.filePath("taken.bmp")}), kFileStatus);
     EXPECT_TRUE(QFileInfo(folder.filePath("taken.bmp")).isDir());
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
 }
@@ -232,7 +305,7 @@ TEST_P(CliSaveFaults, AreReportedInOneLineAndLeaveEveryFileAsItWas) {
     const FolderState before = ReadFolderState(folder.path());
     const QStringList render{"render", "5", "-o", fault.Target()};
     const Outcome failed = RunAsSaver(render, GetParam().Hindrance == Obstacle::FileSizeLimit);
-    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_EQ(failed.exitCode, kFileStatus);
     EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
     EXPECT_EQ(failed.err.toStdString(), ("orvandel-cli: " + fault.Message() + "\n").toStdString());
     EXPECT_EQ(Changes(before, ReadFolderState(folder.path())), "");
@@ -250,11 +323,12 @@ INSTANTIATE_TEST_SUITE_P(Render, CliSaveFaults, ::testing::ValuesIn(kSaveFaults)
 
 TEST(CliOutput, ThatCannotBeWrittenIsReportedInOneLine) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to refuse the output";
-    for (const QStringList& arguments : {QStringList{"stats", "12"}, QStringList{"--help"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"stats", "12"}, QStringList{"--help"}, QStringList{"--version"}, QStringList{"render", "-h"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         QProcess process;
         process.setStandardOutputFile("/dev/full");
-        ExpectOneLineError(RunProcess(process, arguments));
+        ExpectOneLineError(RunProcess(process, arguments), kFileStatus);
     }
 }
 
