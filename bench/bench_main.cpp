@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +12,15 @@
 
 namespace {
 
-// Collects each benchmark's time per iteration for the ratio table, and
-// shows the usual console output as well.
-class RecordingReporter : public benchmark::ConsoleReporter {
+// Collects each benchmark's time per iteration for the ratio table and
+// passes everything on to the display the command line chose, so that
+// --benchmark_format works as the library documents it.
+class RecordingReporter : public benchmark::BenchmarkReporter {
 public:
+    RecordingReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations <= 0) continue;
@@ -30,11 +36,20 @@ public:
                 times_[name] = seconds;
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        display_->ReportRuns(runs);
+    }
+
+    void Finalize() override { display_->Finalize(); }
+
+    // JSON or CSV on the display must stay readable by their parsers, so the
+    // table follows only the console's text.
+    bool DisplaysText() const {
+        return dynamic_cast<const benchmark::ConsoleReporter*>(display_.get()) != nullptr;
     }
     const std::map<std::string, double>& Times() const { return times_; }
 
 private:
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
     std::map<std::string, double> times_;
     std::set<std::string> medians_;
 };
@@ -52,6 +67,6 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    orvandel::PrintRatioReport(reporter.Times());
+    if (reporter.DisplaysText()) orvandel::PrintRatioReport(reporter.Times());
     return 0;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 
 #include "command_conventions.h"
 #include "folder_state.h"
+#include "permission_override.h"
 #include "picture_differences.h"
 #include "platform/bitmap.h"
 #include "render/crossing_markers.h"
@@ -45,23 +45,15 @@ Outcome RunCli(const QStringList& arguments) {
     return RunProcess(process, arguments);
 }
 
-// Root passes every permission check, so as root the program saves as the
-// unprivileged user nobody, whom the kernel refuses as it refuses anyone.
-constexpr uid_t kNobody = 65534;
 // The exit status of a child that could not be set up; no test expects it.
 constexpr int kSetupFailed = 125;
 
-uid_t Saver() { return geteuid() == 0 ? kNobody : geteuid(); }
-
-// Runs the program as the saver; with the file size limit, writing the
-// picture fails part of the way with EFBIG. The setup runs between fork and
-// exec, so it makes system calls only.
-Outcome RunAsSaver(const QStringList& arguments, bool limitFileSize) {
+// The file size limit makes writing the picture fail part of the way with
+// EFBIG. The setup runs between fork and exec, so it makes system calls only.
+Outcome RunAsOrdinaryUser(const QStringList& arguments, bool limitFileSize) {
     QProcess process;
     process.setChildProcessModifier([limitFileSize] {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-            _exit(kSetupFailed);
-        }
+        if (!GiveUpPermissionOverrideForGood()) _exit(kSetupFailed);
         const rlimit limit{static_cast<rlim_t>(kFileSizeLimit), static_cast<rlim_t>(kFileSizeLimit)};
         if (limitFileSize && (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)) {
             _exit(kSetupFailed);
@@ -294,24 +286,21 @@ TEST(CliBadInput, FolderNamedLikeAPictureStaysAFolder) {
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
 }
 
-// /tmp, unlike a folder TMPDIR may name, lets every user reach what is in it.
-constexpr char kReachableFolder[] = "/tmp/orvandel-cli-XXXXXX";
-
 class CliSaveFaults : public ::testing::TestWithParam<SaveFault> {};
 
 TEST_P(CliSaveFaults, AreReportedInOneLineAndLeaveEveryFileAsItWas) {
-    QTemporaryDir folder(kReachableFolder);
-    ArrangedFault fault(GetParam(), folder.path(), Saver());
+    QTemporaryDir folder;
+    ArrangedFault fault(GetParam(), folder.path(), geteuid());
     const FolderState before = ReadFolderState(folder.path());
     const QStringList render{"render", "5", "-o", fault.Target()};
-    const Outcome failed = RunAsSaver(render, GetParam().Hindrance == Obstacle::FileSizeLimit);
+    const Outcome failed = RunAsOrdinaryUser(render, GetParam().Hindrance == Obstacle::FileSizeLimit);
     EXPECT_EQ(failed.exitCode, kFileStatus);
     EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
     EXPECT_EQ(failed.err.toStdString(), ("orvandel-cli: " + fault.Message() + "\n").toStdString());
     EXPECT_EQ(Changes(before, ReadFolderState(folder.path())), "");
 
     fault.Lift();
-    const Outcome saved = RunAsSaver(render, false);
+    const Outcome saved = RunAsOrdinaryUser(render, false);
     ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     const auto decoded = ReadImageFile(fault.Target().toStdString());
     ASSERT_TRUE(decoded);

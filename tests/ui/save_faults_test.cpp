@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <optional>
@@ -12,41 +10,12 @@
 
 #include "answering_dialog.h"
 #include "folder_state.h"
+#include "permission_override.h"
 #include "picture_differences.h"
 #include "save_faults.h"
 
 namespace orvandel {
 namespace {
-
-// Root passes every permission check. For the length of a save this thread
-// lays down the capabilities that let it, keeping them to take back, so that
-// the kernel refuses it what it refuses an ordinary user. The raw system call
-// changes the calling thread only, which is the one that saves.
-class WithoutPermissionOverride {
-public:
-    WithoutPermissionOverride() {
-        if (!Call(SYS_capget, saved_)) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
-        active_ = Call(SYS_capset, lowered);
-    }
-    ~WithoutPermissionOverride() {
-        if (active_) Call(SYS_capset, saved_);
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
-    bool Active() const { return active_; }
-
-private:
-    static bool Call(long call, __user_cap_data_struct* data) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        return syscall(call, &header, data) == 0;
-    }
-
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
 
 // Writing past the limit then fails with EFBIG rather than ending the
 // process with SIGXFSZ.
