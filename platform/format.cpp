@@ -1,7 +1,7 @@
 #include "platform/format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -43,9 +43,12 @@ Places ParsePattern(const std::string& pattern) {
 
 // Delphi rounds the value's 18-digit decimal form, not its binary one, and
 // rounds a half away from zero; this does the same on the digit string.
+// to_chars writes '.' whatever the C library's locale, which printf does not.
 std::string RoundedDigits(long double magnitude, int places, int& integerDigits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 17);
+    *written.ptr = '\0';
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev
+  locales
   fonts-liberation2 fontconfig
   xvfb xdotool libx11-dev
 )
