@@ -1,5 +1,11 @@
 #include "platform/picture_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -19,11 +25,54 @@ const char* FormatName(PictureFormat format) {
     return format == PictureFormat::Png ? "PNG" : "BMP";
 }
 
+// Replacing a device, a pipe or a socket with a regular file would destroy
+// it, and a picture is whole or absent only as a regular file, so anything
+// else is refused. A symbolic link is followed to what it names.
+void RefuseSpecialFile(const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(QFile::encodeName(path).toStdString(), error).type();
+    switch (type) {
+        case fs::file_type::character:
+        case fs::file_type::block:
+            Fail(path, "it is a device, not a regular file");
+        case fs::file_type::fifo:
+            Fail(path, "it is a named pipe, not a regular file");
+        case fs::file_type::socket:
+            Fail(path, "it is a socket, not a regular file");
+        default:
+            return;
+    }
+}
+
+// The file a chain of symbolic links ends at, which is what gets replaced.
+QFileInfo FinalTarget(const QString& path) {
+    QFileInfo target(path);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth) target.setFile(target.symLinkTarget());
+    return target;
+}
+
+// Asks with the thread's effective identity, as creating a file there would.
+bool FolderWritable(const QString& folder) {
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Why the file beside the target could not be created, when the folder
+// explains it: replacing a file whole needs a new one beside it.
+QString OpenFailure(const QString& path, const QSaveFile& file) {
+    const QFileInfo target = FinalTarget(path);
+    const QString folder = target.absolutePath();
+    if (FolderWritable(folder)) return file.errorString();
+    const QString refusal = "the folder \"" + folder + "\" is not writable";
+    return target.exists() ? refusal + ", so the file cannot be replaced safely" : refusal;
+}
+
 }  // namespace
 
 void WritePictureFile(const QImage& image, const QString& path, PictureFormat format) {
     const QFileInfo target(path);
     if (target.isDir()) Fail(path, "it is a folder");
+    RefuseSpecialFile(path);
     if (!target.absoluteDir().exists()) Fail(path, "no such folder");
     // Renaming over a file needs only the folder's permission, so a file the
     // user marked read-only is refused here rather than silently replaced.
@@ -45,7 +94,7 @@ void WritePictureFile(const QImage& image, const QString& path, PictureFormat fo
     // The system reports no reason for a short write, only for the next one,
     // so the rest is written until the file gives a reason or takes it all.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) Fail(path, OpenFailure(path, file));
     for (qint64 written = 0; written < encoded.size();) {
         const qint64 more = file.write(encoded.constData() + written, encoded.size() - written);
         if (more <= 0) Fail(path, file.errorString());

@@ -17,9 +17,10 @@ public:
 };
 
 // Writes the image whole or not at all: into a temporary file in the target's
-// folder, renamed over the target only once complete. On failure the old file,
-// if any, is left as it was, no temporary file remains, and PictureFileError
-// is thrown.
+// folder, renamed over the target only once complete. A symbolic link stays a
+// link and the file it names is replaced; a device, pipe or socket is refused.
+// On failure the old file, if any, is left as it was, no temporary file
+// remains, and PictureFileError is thrown.
 void WritePictureFile(const QImage& image, const QString& path, PictureFormat format);
 
 }  // namespace orvandel

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include "render/scene.h"
 #include "render/statistics_panel.h"
 #include "save_faults.h"
+#include "special_files.h"
 
 namespace orvandel {
 namespace {
@@ -284,6 +288,33 @@ TEST(CliBadInput, FolderNamedLikeAPictureStaysAFolder) {
     ExpectOneLineError(RunCli({"render", "5", "-o", folder.filePath("taken.bmp")}), kFileStatus);
     EXPECT_TRUE(QFileInfo(folder.filePath("taken.bmp")).isDir());
     EXPECT_TRUE(FilesIn(folder.path()).isEmpty());
+}
+
+TEST(CliRender, RefusesDevicesPipesAndSocketsInOneLineAndLeavesThemAsTheyWere) {
+    QTemporaryDir folder;
+    std::vector<std::string> skipped;
+    const std::vector<SpecialFile> specials = MakeSpecialFiles(folder.path(), skipped);
+    for (const std::string& what : skipped) std::cout << "cannot make " << what << "\n";
+    ASSERT_GE(specials.size(), 3u);
+    for (const SpecialFile& special : specials) {
+        SCOPED_TRACE(special.Path.toStdString());
+        const Outcome outcome = RunCli({"render", "7", "-o", special.Path});
+        ExpectOneLineError(outcome, kFileStatus);
+        EXPECT_TRUE(outcome.err.contains("not a regular file")) << outcome.err.toStdString();
+        EXPECT_EQ(SpecialFileState(special.Path), special.Description);
+    }
+}
+
+TEST(CliRender, ThroughASymbolicLinkReplacesTheFileItNames) {
+    QTemporaryDir folder;
+    const QString named = folder.filePath("named.bmp");
+    ASSERT_TRUE(QFile::link("named.bmp", folder.filePath("link.bmp")));
+    ASSERT_EQ(RunCli({"render", "7", "-o", folder.filePath("link.bmp")}).exitCode, 0);
+    EXPECT_EQ(SpecialFileState(folder.filePath("link.bmp")), "link to " + named.toStdString());
+    const auto decoded = ReadImageFile(named.toStdString());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(DifferingPixels(*decoded, Expected(7).scene.Pictures.BasePicture), 0);
+    EXPECT_EQ(FilesIn(folder.path()), (QStringList{"link.bmp", "named.bmp"}));
 }
 
 class CliSaveFaults : public ::testing::TestWithParam<SaveFault> {};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -9,11 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "image_file_reader.h"
 #include "platform/bitmap.h"
 #include "platform/picture_file.h"
+#include "special_files.h"
 
 namespace orvandel {
 namespace {
@@ -113,10 +116,54 @@ TEST(WritePictureFile, FailsInAReadOnlyFolderLeavingTheOldFile) {
         file.write("old contents");
     }
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    ExpectFailure(path, "ermission");
+    ExpectFailure(path, "is not writable, so the file cannot be replaced safely");
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Bytes(path), "old contents");
     EXPECT_EQ(Entries(folder.path()), QStringList{"picture.bmp"});
+}
+
+TEST(WritePictureFile, RefusesDevicesPipesAndSocketsAndLeavesThemAsTheyWere) {
+    QTemporaryDir folder;
+    std::vector<std::string> skipped;
+    const std::vector<SpecialFile> specials = MakeSpecialFiles(folder.path(), skipped);
+    for (const std::string& what : skipped) std::cout << "cannot make " << what << "\n";
+    ASSERT_GE(specials.size(), 3u);
+    const QStringList entries = Entries(folder.path());
+    for (const SpecialFile& special : specials) {
+        SCOPED_TRACE(special.Path.toStdString());
+        ExpectFailure(special.Path, "not a regular file");
+    }
+    for (const SpecialFile& special : specials)
+        EXPECT_EQ(SpecialFileState(special.Path), special.Description) << special.Path.toStdString();
+    EXPECT_EQ(Entries(folder.path()), entries);
+}
+
+// The link names a file in another folder, whose temporary file must go
+// there too and vanish when the write fails.
+TEST(WritePictureFile, ThroughASymbolicLinkReplacesTheFileItNamesWholeOrNotAtAll) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
+    const QString named = folder.filePath("pictures/named.bmp");
+    {
+        QFile file(named);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    const QString link = folder.filePath("link.bmp");
+    ASSERT_TRUE(QFile::link("pictures/named.bmp", link));
+    const std::string linkState = SpecialFileState(link);
+
+    ExpectFailure(link, "", QImage());
+    EXPECT_EQ(SpecialFileState(link), linkState);
+    EXPECT_EQ(Bytes(named), "old contents");
+
+    const QImage image = Sample();
+    WritePictureFile(image, link, PictureFormat::Bmp);
+    EXPECT_EQ(SpecialFileState(link), linkState);
+    EXPECT_EQ(SpecialFileState(named), "regular file");
+    ExpectSamePixels(image, named);
+    EXPECT_EQ(Entries(folder.path()), (QStringList{"link.bmp", "pictures"}));
+    EXPECT_EQ(Entries(folder.filePath("pictures")), QStringList{"named.bmp"});
 }
 
 }  // namespace

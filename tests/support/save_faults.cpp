@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvandel {
 namespace {
@@ -75,7 +76,8 @@ void ArrangedFault::Lift() {
 }
 
 QString ArrangedFault::Message() const {
-    return "cannot write \"" + target_ + "\": " + fault_.Reason;
+    const QString reason = QString(fault_.Reason).replace("%1", QFileInfo(target_).absolutePath());
+    return "cannot write \"" + target_ + "\": " + reason;
 }
 
 }  // namespace orvandel

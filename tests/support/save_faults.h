@@ -15,15 +15,17 @@ struct SaveFault {
     const char* Name;
     Obstacle Hindrance;
     const char* Target;  // relative to the folder the fault is arranged in
-    const char* Reason;
+    const char* Reason;  // %1 stands for the target's folder
 };
 
 inline void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.Name; }
 
 inline constexpr SaveFault kSaveFaults[] = {
     {"MissingFolder", Obstacle::MissingFolder, "missing/new.bmp", "no such folder"},
-    {"ReadOnlyFolderNewFile", Obstacle::ReadOnlyFolder, "locked/new.bmp", "Permission denied"},
-    {"ReadOnlyFolderOldFile", Obstacle::ReadOnlyFolder, "locked/old.bmp", "Permission denied"},
+    {"ReadOnlyFolderNewFile", Obstacle::ReadOnlyFolder, "locked/new.bmp",
+     "the folder \"%1\" is not writable"},
+    {"ReadOnlyFolderOldFile", Obstacle::ReadOnlyFolder, "locked/old.bmp",
+     "the folder \"%1\" is not writable, so the file cannot be replaced safely"},
     {"ReadOnlyFile", Obstacle::ReadOnlyFile, "old.bmp", "the file is read-only"},
     {"FileSizeLimitNewFile", Obstacle::FileSizeLimit, "new.bmp", "File too large"},
     {"FileSizeLimitOldFile", Obstacle::FileSizeLimit, "old.bmp", "File too large"},
