@@ -8,7 +8,7 @@ namespace orvandel {
 
 // Asks the user for the name of a file to save. Tests put a double in its
 // place; the program's own asks with Qt's save dialog, which also asks before
-// an existing file is replaced.
+// an existing file is replaced and asks again when the name is blank.
 class TSaveDialog {
 public:
     virtual ~TSaveDialog() = default;
@@ -16,6 +16,8 @@ public:
     QString DefaultExt = "bmp";
     QString Filter = "bitmap (*.bmp)";
     QString FileName;
+    // The folder the dialog opens in; empty for the current folder.
+    QString InitialDir;
 
     // True when the user confirmed a name, which is then in FileName.
     virtual bool Execute(QWidget* parent);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -210,6 +211,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::BitBtn1Click() {
     if (!SaveDialog1->Execute(this)) return;
     WritePictureFile(scene_->Pictures.BasePicture.Image(), SaveDialog1->FileName, PictureFormat::Bmp);
+    SaveDialog1->InitialDir = QFileInfo(SaveDialog1->FileName).absolutePath();
 }
 
 void TForm1::BitBtn2Click() {
