@@ -6,7 +6,22 @@
 
 namespace orvandel {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Qt passes fractional screen scales through by default, and a picture shown
+// at 1.5 device pixels per pixel draws its one-pixel chords alternately one
+// and two device pixels wide. Rounded to whole factors (1.25 to 1, 1.5 and
+// 1.75 to 2), every picture pixel is a square of whole device pixels and
+// text and controls are drawn at the device's own resolution. The policy
+// counts only if set before the application object exists.
+int& WithWholeScreenScales(int& argc) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(WithWholeScreenScales(argc), argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

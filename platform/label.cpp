@@ -20,6 +20,16 @@ void TLabel::SetColor(TColor color) {
     setPalette(colours);
 }
 
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) resize(sizeHint());
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (autoSize_ && event->type() == QEvent::FontChange) resize(sizeHint());
+}
+
 void TLabel::mousePressEvent(QMouseEvent* event) {
     if (const auto button = ToMouseButton(event->button()); button && OnMouseDown) {
         OnMouseDown(*button);

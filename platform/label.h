@@ -20,6 +20,11 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
 
+    // A caption that sizes itself to its text: now, and whenever its font
+    // changes.
+    void SetAutoSize(bool autoSize);
+    bool AutoSize() const { return autoSize_; }
+
     std::function<void(TMouseButton)> OnMouseDown;
     std::function<void(TMouseButton)> OnMouseUp;
     std::function<void()> OnMouseEnter;
@@ -30,10 +35,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TColor color_ = 0;
     bool colored_ = false;
+    bool autoSize_ = false;
 };
 
 }  // namespace orvandel

@@ -1,6 +1,5 @@
 #include "platform/paint_box.h"
 
-#include <cmath>
 #include <optional>
 
 #include <QMetaObject>
@@ -13,17 +12,6 @@
 #include "platform/qt_rect.h"
 
 namespace orvandel {
-
-namespace {
-
-// Fractional positions come from high-resolution devices; the control works
-// in whole pixels, and floor keeps -0.5 left of pixel 0.
-QPoint PixelAt(const QMouseEvent* event) {
-    return {static_cast<int>(std::floor(event->position().x())),
-            static_cast<int>(std::floor(event->position().y()))};
-}
-
-}  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
     : QWidget(parent), surface_(width, height) {
@@ -54,7 +42,7 @@ void TPaintBox::RequestRepaintOfDamage() {
     repaintRequested_ = false;
     if (!damagePending_) return;
     damagePending_ = false;
-    const QRect rect = ToQRect(damage_);
+    const QRect rect = ShownDamage();
     requested_ = requested_.united(rect);
     update(rect);
 }
@@ -68,12 +56,21 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         paintHandlerDue_ = false;
         if (OnPaint) OnPaint();
         // What the handler drew inside this paint is shown by it already.
-        if (damagePending_ && (QRegion(ToQRect(damage_)) - event->region()).isEmpty())
+        if (damagePending_ && (QRegion(ShownDamage()) - event->region()).isEmpty())
             damagePending_ = false;
     }
     QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect, surface_.Image(), rect);
+    view_.Paint(painter, event->region(), surface_.Image(), size(), devicePixelRatioF());
+}
+
+QRect TPaintBox::ShownDamage() const {
+    return SurfaceView::ShownRect(ToQRect(damage_), surface_.Image().size(), size());
+}
+
+// Fractional positions come from high-resolution devices and from a view
+// shown reduced; the handlers work in whole surface pixels.
+QPoint TPaintBox::PixelAt(const QMouseEvent* event) const {
+    return SurfaceView::SurfacePixelAt(event->position(), surface_.Image().size(), size());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/rect.h"
+#include "platform/surface_view.h"
 
 namespace orvandel {
 
@@ -14,7 +15,8 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // A custom-painted control: a widget with its own surface bitmap of the
 // widget's size. Drawing on Canvas() changes the surface and grows one
 // pending dirty rectangle; once the running handler returns, the widget asks
-// Qt for one repaint of it. OnPaint runs when the control is first shown,
+// Qt for one repaint of it. The widget may be shown smaller than the surface;
+// the mouse events still give surface pixels. OnPaint runs when the control is first shown,
 // when Qt repaints it for its own reasons, and after Invalidate.
 class TPaintBox : public QWidget {
     Q_OBJECT
@@ -39,6 +41,8 @@ protected:
 private:
     void NoteDamage(const TRect& r);
     void RequestRepaintOfDamage();
+    QRect ShownDamage() const;
+    QPoint PixelAt(const QMouseEvent* event) const;
 
     TBitmap surface_;
     TRect damage_;
@@ -47,6 +51,7 @@ private:
     // What was handed to update() and not yet painted.
     QRect requested_;
     bool paintHandlerDue_ = true;
+    SurfaceView view_;
 };
 
 }  // namespace orvandel

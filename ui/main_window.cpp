@@ -61,6 +61,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int heigh
 TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height, const char* caption) {
     auto* label = new TLabel(parent, left, top, width, height, caption);
     label->setFont(ArialFont(-13));
+    label->SetAutoSize(true);
     return label;
 }
 
@@ -89,6 +90,7 @@ TForm1::TForm1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     CreateControls();
+    presentation_ = std::make_unique<WindowPresentation>(*this);
     stepper_ = std::make_unique<EdgeCountStepper>(*scene_, *Timer1, *Label1, *Label3, *CheckBox1,
                                                   *CheckBox2);
     ConnectHandlers();
@@ -289,15 +291,13 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_ || isWindow() == false || screen() == nullptr) return;
     centred_ = true;
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    FitToScreen();
 }
 
 void TForm1::FormPaint() {
     TCanvas& canvas = formSurface_.Canvas();
     canvas.Brush.Color = clBtnFace;
-    canvas.FillRect({0, 0, kClientWidth, kClientHeight});
+    canvas.FillRect({0, 0, formSurface_.Width(), formSurface_.Height()});
     for (const QWidget* control :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(PaintBox1),
           static_cast<QWidget*>(Label3), static_cast<QWidget*>(PaintBox2),

@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/label.h"
 #include "platform/paint_box.h"
+#include "platform/presentation.h"
 #include "platform/save_dialog.h"
 #include "render/scene.h"
 #include "ui/edge_count_stepper.h"
@@ -85,14 +86,23 @@ public:
     // The window's own surface, on which FormPaint frames the controls.
     const TBitmap& FormSurface() const { return formSurface_; }
 
+    // The scale the window is shown at: 1 at its design size, less when it
+    // has been reduced to fit its screen. Every picture keeps its design
+    // size; only what the screen shows of it is reduced.
+    double PresentationScale() const { return presentation_->Scale(); }
+    void SetPresentationScale(double scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
+    void FitToScreen();
+    QMargins FrameMargins() const;
     void FormPaint();
     void FrameControl(const QWidget& control);
     void Guarded(const std::function<void()>& handler);
@@ -100,7 +110,11 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<EdgeCountStepper> stepper_;
     TBitmap formSurface_;
+    std::unique_ptr<WindowPresentation> presentation_;
     bool centred_ = false;
+    // The frame the window was last fitted with; a window manager may add
+    // its frame only after the first show.
+    QMargins fittedFrame_;
 };
 
 }  // namespace orvandel

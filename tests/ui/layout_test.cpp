@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "window_fixture.h"
 
@@ -12,29 +13,30 @@ struct Placement {
     QWidget* (*control)(TForm1&);
     QRect geometry;
     const char* caption;  // empty where the control has none
+    bool sizesToText = false;
 };
 
 #define CONTROL(field) [](TForm1& f) -> QWidget* { return f.field; }
 
 const Placement kPlacements[] = {
     {"PaintBox1", CONTROL(PaintBox1), {8, 8, 1001, 1001}, ""},
-    {"Label5", CONTROL(Label5), {1024, 8, 80, 16}, "save image to"},
+    {"Label5", CONTROL(Label5), {1024, 8, 80, 16}, "save image to", true},
     {"BitBtn1", CONTROL(BitBtn1), {1024, 32, 113, 25}, "file"},
     {"BitBtn2", CONTROL(BitBtn2), {1024, 64, 113, 25}, "clipboard"},
     {"BitBtn3", CONTROL(BitBtn3), {1024, 120, 113, 25}, "repaint"},
     {"BitBtn4", CONTROL(BitBtn4), {1024, 160, 113, 25}, "statistics"},
     {"CheckBox1", CONTROL(CheckBox1), {1024, 208, 121, 17}, "intersections"},
-    {"Label2", CONTROL(Label2), {1024, 240, 35, 16}, "edges"},
+    {"Label2", CONTROL(Label2), {1024, 240, 35, 16}, "edges", true},
     {"Label1", CONTROL(Label1), {1024, 264, 113, 25}, "3"},
-    {"Label4", CONTROL(Label4), {1024, 296, 31, 16}, "angle"},
+    {"Label4", CONTROL(Label4), {1024, 296, 31, 16}, "angle", true},
     {"Label3", CONTROL(Label3), {1024, 320, 113, 25}, "120"},
     {"CheckBox2", CONTROL(CheckBox2), {1024, 352, 129, 17}, "integer angles"},
-    {"Label8", CONTROL(Label8), {1024, 448, 52, 16}, "magnifier"},
+    {"Label8", CONTROL(Label8), {1024, 448, 52, 16}, "magnifier", true},
     {"EnlBox", CONTROL(EnlBox), {1024, 472, 105, 25}, ""},
     {"magnBox", CONTROL(magnBox), {1024, 512, 105, 105}, ""},
-    {"Label6", CONTROL(Label6), {1024, 632, 53, 16}, "pen color"},
+    {"Label6", CONTROL(Label6), {1024, 632, 53, 16}, "pen color", true},
     {"PaintBox2", CONTROL(PaintBox2), {1024, 656, 91, 121}, ""},
-    {"Label7", CONTROL(Label7), {1024, 784, 55, 16}, "pen width"},
+    {"Label7", CONTROL(Label7), {1024, 784, 55, 16}, "pen width", true},
     {"PaintBox3", CONTROL(PaintBox3), {1024, 808, 91, 48}, ""},
     {"SpeedButton1", CONTROL(SpeedButton1), {1024, 880, 97, 33}, "reset"},
 };
@@ -49,7 +51,15 @@ TEST(Layout, EveryControlSitsAtItsPlaceWithItsCaption) {
     WindowFixture f;
     for (const Placement& p : kPlacements) {
         QWidget* control = p.control(*f.form);
-        EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+        if (p.sizesToText) {
+            EXPECT_EQ(control->pos(), p.geometry.topLeft()) << p.name;
+            EXPECT_EQ(control->size(), control->sizeHint()) << p.name;
+            // The ink of the last letter, not just its advance, lies inside.
+            EXPECT_LT(QFontMetrics(control->font()).boundingRect(p.caption).right(), control->width())
+                << p.name;
+        } else {
+            EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+        }
         EXPECT_EQ(CaptionOf(control), QString(p.caption)) << p.name;
         EXPECT_EQ(control->parentWidget(), f.form.get()) << p.name;
     }

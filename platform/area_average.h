@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace orvandel {
+
+// Fills the part of shown (in shown pixels) with source resampled to shown's
+// size by area averaging: each shown pixel is the mean of the source pixels
+// it covers, each weighted by the share of it that lies under the shown
+// pixel. A one-pixel line reduced to 0.7 of a pixel still darkens every
+// shown pixel it crosses, where dropping rows and columns would lose it.
+// Both images are Format_RGB32; the part is clipped to shown.
+void AreaAverage(const QImage& source, QImage& shown, const QRect& part);
+
+}  // namespace orvandel

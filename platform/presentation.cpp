@@ -1,0 +1,71 @@
+#include "platform/presentation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QWidget>
+
+#include "platform/label.h"
+
+namespace orvandel {
+namespace {
+
+int Scaled(int design, double scale) { return static_cast<int>(std::lround(design * scale)); }
+
+}  // namespace
+
+double FittingScale(QSize designClient, const QMargins& frame, const QRect& available) {
+    const double width = available.width() - frame.left() - frame.right();
+    const double height = available.height() - frame.top() - frame.bottom();
+    const double scale = std::min({1.0, width / designClient.width(), height / designClient.height()});
+    return std::max(scale, kSmallestPresentationScale);
+}
+
+QPoint FramePlacement(QSize frame, const QRect& available) {
+    const QPoint centred = available.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
+QRect ScaledRect(const QRect& design, double scale) {
+    if (scale == 1.0) return design;
+    const int left = Scaled(design.left(), scale);
+    const int top = Scaled(design.top(), scale);
+    return QRect(left, top, Scaled(design.left() + design.width(), scale) - left,
+                 Scaled(design.top() + design.height(), scale) - top);
+}
+
+WindowPresentation::WindowPresentation(QWidget& window)
+    : window_(window), designSize_(window.size()) {
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls_.push_back(
+            {child, child->geometry(), child->font(), child->minimumSize() == child->maximumSize()});
+    }
+}
+
+QSize WindowPresentation::ShownSize() const {
+    return ScaledRect(QRect(QPoint(0, 0), designSize_), scale_).size();
+}
+
+void WindowPresentation::Apply(double scale) {
+    scale_ = scale;
+    window_.setFixedSize(ShownSize());
+    for (const Control& control : controls_) {
+        QWidget* widget = control.Widget;
+        if (widget == nullptr) continue;
+        QFont font = control.Font;
+        if (font.pixelSize() > 0) font.setPixelSize(std::max(1, Scaled(font.pixelSize(), scale)));
+        widget->setFont(font);
+        QRect shown = ScaledRect(control.Geometry, scale);
+        if (const auto* label = qobject_cast<TLabel*>(widget); label && label->AutoSize()) {
+            shown.setSize(label->sizeHint());
+        } else if (qobject_cast<QCheckBox*>(widget) != nullptr && scale != 1.0) {
+            const int room = ShownSize().width() - shown.left();
+            shown.setWidth(std::clamp(widget->sizeHint().width(), shown.width(), std::max(room, shown.width())));
+        }
+        if (control.FixedSize) widget->setFixedSize(shown.size());
+        widget->setGeometry(shown);
+    }
+}
+
+}  // namespace orvandel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include <QFont>
+#include <QMargins>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace orvandel {
+
+// Below half its design size the window's smallest text (13 pixels) would
+// shrink under 7 pixels and stop being legible; on so small a screen the
+// window keeps this scale and its title bar on the screen.
+inline constexpr double kSmallestPresentationScale = 0.5;
+
+// The largest scale, at most 1, at which a client area of the design size
+// with its frame fits inside the available geometry.
+double FittingScale(QSize designClient, const QMargins& frame, const QRect& available);
+
+// Where the frame's top-left corner goes: centred in the available geometry,
+// but never above or left of it, so the title bar stays on the screen.
+QPoint FramePlacement(QSize frame, const QRect& available);
+
+// A design rectangle at a scale, edges rounded one by one so that controls
+// that touch at the design size still touch.
+QRect ScaledRect(const QRect& design, double scale);
+
+// A window laid out at its design size and shown at a scale: every direct
+// child keeps its design place and font, multiplied by the scale. Labels
+// that size themselves to their text do so again in the scaled font. Check
+// boxes may grow to their text's width within the window, since their box
+// does not shrink with the font.
+class WindowPresentation {
+public:
+    // Takes the window's size and its children's places and fonts as they
+    // are now as the design.
+    explicit WindowPresentation(QWidget& window);
+
+    double Scale() const { return scale_; }
+    QSize DesignSize() const { return designSize_; }
+    QSize ShownSize() const;
+    void Apply(double scale);
+
+private:
+    struct Control {
+        QPointer<QWidget> Widget;
+        QRect Geometry;
+        QFont Font;
+        bool FixedSize = false;
+    };
+
+    QWidget& window_;
+    QSize designSize_;
+    std::vector<Control> controls_;
+    double scale_ = 1.0;
+};
+
+}  // namespace orvandel

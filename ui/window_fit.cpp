@@ -1,0 +1,38 @@
+#include <QMoveEvent>
+#include <QScreen>
+
+#include "ui/main_window.h"
+
+namespace orvandel {
+
+void TForm1::SetPresentationScale(double scale) {
+    if (scale == presentation_->Scale()) return;
+    presentation_->Apply(scale);
+    const QSize shown = presentation_->ShownSize();
+    formSurface_.SetSize(shown.width(), shown.height());
+    update();
+}
+
+// Reduced to fit, the window shows every control in its place and the whole
+// picture; centred, its title bar stays on the screen.
+void TForm1::FitToScreen() {
+    const QRect available = screen()->availableGeometry();
+    fittedFrame_ = FrameMargins();
+    SetPresentationScale(FittingScale(presentation_->DesignSize(), fittedFrame_, available));
+    move(FramePlacement(presentation_->ShownSize().grownBy(fittedFrame_), available));
+}
+
+QMargins TForm1::FrameMargins() const {
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (centred_ && isWindow() && screen() != nullptr && FrameMargins() != fittedFrame_)
+        FitToScreen();
+}
+
+}  // namespace orvandel
