@@ -179,4 +179,19 @@ void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolActi
     }
 }
 
+void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line) {
+    if (!pointer.Dragging) return;
+    PictureSet& pictures = scene.Pictures;
+    // The band's box is queued for restoring since the last move drew it.
+    ClearVertexHighlight(scene, line.EndVertex);
+    ClearVertexHighlight(scene, line.HoverVertex);
+    RestoreScreen(pictures);
+    FlushScreen(pictures);
+    pictures.DrawTarget = &pictures.BasePicture;
+    pointer.Dragging = false;
+    line.HoverVertex = 0;
+    line.EndVertex = 0;
+    line.EndSet = false;
+}
+
 }  // namespace orvandel

@@ -45,4 +45,9 @@ void ClearVertexHighlight(Scene& scene, int v);
 void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,
               bool intersectionsChecked);
 
+// Ends a drag without committing the line: the band and both vertex marks
+// are wiped from the screen and BasePicture is untouched. Outside a drag it
+// does nothing.
+void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line);
+
 }  // namespace orvandel

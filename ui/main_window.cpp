@@ -94,7 +94,9 @@ TForm1::TForm1(QWidget* parent)
     stepper_ = std::make_unique<EdgeCountStepper>(*scene_, *Timer1, *Label1, *Label3, *CheckBox1,
                                                   *CheckBox2);
     ConnectHandlers();
+    ConnectKeys();
     FormCreate();
+    DescribeControls();
 }
 
 TForm1::~TForm1() = default;
@@ -188,6 +190,7 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         ReportError(QString::fromStdString(error.what()));
     }
+    DescribeControls();
 }
 
 void TForm1::FormCreate() { CreateScene(*scene_, PaintBox1->Canvas()); }

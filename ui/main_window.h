@@ -102,6 +102,9 @@ private:
     void ConnectHandlers();
     void FormCreate();
     void FitToScreen();
+    void ConnectKeys();
+    void DescribeControls();
+    bool MouseHeld() const;
     QMargins FrameMargins() const;
     void FormPaint();
     void FrameControl(const QWidget& control);

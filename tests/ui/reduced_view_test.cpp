@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/area_average.h"
+#include "platform/presentation.h"
+#include "render/figure.h"
+#include "window_fixture.h"
+
+namespace orvandel {
+namespace {
+
+constexpr double kLaptopScale = 768.0 / 1019;  // a 1366 x 768 screen without a frame
+constexpr TColor kLime = 0x00FF00;
+
+// The window shown reduced, driven by real mouse events at shown positions.
+struct ReducedWindow : WindowFixture {
+    ReducedWindow() {
+        form->SetPresentationScale(kLaptopScale);
+        QCoreApplication::processEvents();
+        scene().Pen.PenColorIndex = 3;  // lime, which the figure never uses
+    }
+    QWidget* box() { return form->PaintBox1; }
+    // The shown position of the centre of a picture pixel.
+    QPoint Shown(int x, int y) {
+        const double across = double(box()->width()) / 1001;
+        return {int((x + 0.5) * across), int((y + 0.5) * across)};
+    }
+    // The picture pixel under a shown position.
+    int PictureAt(int shown) { return shown * 1001 / box()->width(); }
+    QPoint ShownVertex(int v) {
+        const Vertex& p = scene().Model.Vertices(v);
+        return Shown(p.Px, p.Py);
+    }
+};
+
+TEST(ReducedView, TheWindowKeepsItsProportionsAndEveryPictureItsSize) {
+    ReducedWindow f;
+    EXPECT_EQ(f.form->size(), ScaledRect({0, 0, 1154, 1019}, kLaptopScale).size());
+    EXPECT_LE(f.form->height(), 768);
+    EXPECT_EQ(f.box()->geometry(), ScaledRect({8, 8, 1001, 1001}, kLaptopScale));
+    EXPECT_EQ(f.form->SpeedButton1->geometry(), ScaledRect({1024, 880, 97, 33}, kLaptopScale));
+    EXPECT_EQ(f.area().Width(), 1001);
+    EXPECT_EQ(f.pictures().BasePicture.Width(), 1001);
+    EXPECT_EQ(f.form->PaintBox2->Surface().Width(), 91);
+    EXPECT_EQ(f.form->FormSurface().Width(), f.form->width());
+
+    f.form->SetPresentationScale(1.0);
+    EXPECT_EQ(f.form->size(), QSize(1154, 1019));
+    EXPECT_EQ(f.box()->geometry(), QRect(8, 8, 1001, 1001));
+    EXPECT_EQ(f.form->SpeedButton1->geometry(), QRect(1024, 880, 97, 33));
+}
+
+TEST(ReducedView, PointerPositionsMapBackToPicturePixels) {
+    ReducedWindow f;
+    const int shown = f.box()->width();
+    for (const QPoint& at : {QPoint(0, 1), QPoint(1, 0), QPoint(377, 122), QPoint(shown - 1, shown - 1)}) {
+        QTest::mouseMove(f.box(), at);
+        EXPECT_EQ(f.form->Pointer.MouseX, f.PictureAt(at.x())) << at.x();
+        EXPECT_EQ(f.form->Pointer.MouseY, f.PictureAt(at.y())) << at.y();
+    }
+}
+
+TEST(ReducedView, APointerOverAShownVertexMarksItAndALineSnapsToVertices) {
+    ReducedWindow f;
+    QTest::mouseMove(f.box(), f.ShownVertex(1));
+    EXPECT_EQ(f.form->Line.HoverVertex, 1);
+    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(500 - 5, 20 - 5), clRed);
+
+    QTest::mousePress(f.box(), Qt::LeftButton, {}, f.ShownVertex(1));
+    const QPoint free = f.Shown(700, 400);
+    QTest::mouseMove(f.box(), free);
+    EXPECT_EQ(f.form->Line.LineEndX, f.PictureAt(free.x()));
+    EXPECT_EQ(f.form->Line.LineEndY, f.PictureAt(free.y()));
+    EXPECT_NEAR(f.form->Line.LineEndX, 700, 1);
+    QTest::mouseMove(f.box(), f.ShownVertex(2));
+    QTest::mouseRelease(f.box(), Qt::LeftButton, {}, f.ShownVertex(2));
+
+    const Vertex& to = f.scene().Model.Vertices(2);
+    EXPECT_EQ(f.form->Line.LineStartX, 500);
+    EXPECT_EQ(f.form->Line.LineStartY, 20);
+    EXPECT_EQ(f.form->Line.LineEndX, to.Px);
+    EXPECT_EQ(f.form->Line.LineEndY, to.Py);
+    EXPECT_EQ(f.pictures().BasePicture.Pixel((500 + to.Px) / 2, (20 + to.Py) / 2), kLime);
+}
+
+// The pickers are reduced too: a click in the shown cell picks that cell.
+TEST(ReducedView, APickerClickedWhereItsCellIsShownPicksThatCell) {
+    ReducedWindow f;
+    QWidget* picker = f.form->PaintBox2;
+    const double across = double(picker->width()) / 91;
+    const QPoint redCell(int((75 + 0.5) * across), int((15 + 0.5) * across));
+    QTest::mouseClick(picker, Qt::LeftButton, {}, redCell);
+    EXPECT_EQ(f.scene().Pen.PenColorIndex, 2);
+}
+
+// What the screen shows is the picture area-averaged, so a one-pixel chord
+// darkens every shown pixel along it.
+TEST(ReducedView, TheDrawingAreaShowsThePictureAreaAveraged) {
+    ReducedWindow f;
+    const QImage shown = f.box()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    AreaAverage(f.pictures().ScreenPicture.Image(), expected, expected.rect());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST(AreaAverage, KeepsFlatColoursAndEveryOnePixelLine) {
+    QImage source(1001, 1001, QImage::Format_RGB32);
+    source.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < 1001; ++y) source.setPixel(333, y, qRgb(0, 0, 0));
+    for (int x = 0; x < 1001; ++x) source.setPixel(x, 600, qRgb(0, 0, 0));
+    for (const int size : {755, 501, 1002}) {
+        QImage shown(size, size, QImage::Format_RGB32);
+        AreaAverage(source, shown, shown.rect());
+        int darkColumns = 0;
+        for (int x = 0; x < size; ++x) darkColumns += qRed(shown.pixel(x, 10)) < 255;
+        EXPECT_GE(darkColumns, 1) << size;
+        EXPECT_LE(darkColumns, 2) << size;
+        for (int y = 0; y < size; ++y) {
+            const int darkest = std::min(qRed(shown.pixel(int(333.5 * size / 1001), y)),
+                                         qRed(shown.pixel(int(333.5 * size / 1001) + 1, y)));
+            ASSERT_LT(darkest, 200) << size << " row " << y;
+        }
+        EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255)) << size;
+        EXPECT_EQ(shown.pixel(size - 1, size - 1), qRgb(255, 255, 255)) << size;
+    }
+}
+
+struct Fit {
+    QSize available;
+    QMargins frame;
+    double scale;
+};
+
+TEST(FittingScale, ReducesOnlyWhatDoesNotFitAndNeverBelowLegibility) {
+    const Fit cases[] = {
+        {{1920, 1200}, {}, 1.0},
+        {{1154, 1019}, {}, 1.0},
+        {{1366, 768}, {}, 768.0 / 1019},
+        {{1366, 768}, {4, 30, 4, 4}, 734.0 / 1019},
+        {{1920, 1000}, {}, 1000.0 / 1019},
+        {{1000, 1200}, {}, 1000.0 / 1154},
+        {{640, 480}, {}, kSmallestPresentationScale},
+    };
+    for (const Fit& fit : cases) {
+        EXPECT_DOUBLE_EQ(FittingScale({1154, 1019}, fit.frame, QRect(QPoint(0, 0), fit.available)),
+                         fit.scale)
+            << fit.available.width() << "x" << fit.available.height();
+    }
+}
+
+TEST(FramePlacement, CentresButKeepsTheTitleBarOnTheScreen) {
+    EXPECT_EQ(FramePlacement({1158, 1049}, QRect(0, 0, 1920, 1200)), QPoint(380, 75));
+    EXPECT_EQ(FramePlacement({1158, 1049}, QRect(0, 24, 1366, 744)), QPoint(103, 24));
+    EXPECT_EQ(FramePlacement({700, 600}, QRect(100, 50, 600, 500)), QPoint(100, 50));
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,64 @@
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "ui/main_window.h"
+
+namespace orvandel {
+namespace {
+
+QString KeyName(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+
+}  // namespace
+
+// A press-and-hold on the edge count or a drag on the drawing area holds
+// the mouse; a key that redrew the figure then would pull the pictures from
+// under the tool, so the commands wait until the mouse is let go.
+bool TForm1::MouseHeld() const {
+    return Pointer.Dragging || stepper_->Mode() != StepMode::Idle;
+}
+
+void TForm1::ConnectKeys() {
+    const auto addKey = [this](const QKeySequence& keys, std::function<void()> command,
+                               bool autoRepeat = false) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(autoRepeat);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { Guarded(command); });
+    };
+    const auto addCommand = [&](QAbstractButton* control, const QKeySequence& keys,
+                                const QString& what) {
+        addKey(keys, [this, control] {
+            if (!MouseHeld()) control->click();
+        });
+        control->setToolTip(what + " (" + KeyName(keys) + ")");
+    };
+    addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a bitmap file");
+    addCommand(BitBtn2, QKeySequence::Copy, "Copy the picture to the clipboard");
+    addCommand(BitBtn3, QKeySequence::Refresh, "Draw the figure afresh");
+    addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), "Show the statistics of the crossings");
+    addCommand(CheckBox1, QKeySequence(Qt::CTRL | Qt::Key_I), "Mark the crossing points");
+    // Platforms without a key of their own for quitting get the usual one.
+    const QKeySequence quit(QKeySequence::Quit);
+    addKey(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit, [this] { close(); });
+
+    // One step is a short press on the edge count: the step at the press,
+    // the crossings at the release.
+    const auto step = [this](TMouseButton button) {
+        if (MouseHeld()) return;
+        stepper_->Label1MouseDown(button);
+        stepper_->Label1MouseUp();
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)})
+        addKey(keys, [step] { step(TMouseButton::mbLeft); }, true);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)})
+        addKey(keys, [step] { step(TMouseButton::mbRight); }, true);
+    Label1->setToolTip("Edges: the left button or " + KeyName(QKeySequence(Qt::Key_Plus)) +
+                       " adds one, the right button or " + KeyName(QKeySequence(Qt::Key_Minus)) +
+                       " takes one away; hold the button to keep counting");
+
+    addKey(QKeySequence(Qt::Key_Escape), [this] {
+        if (!Lens.MagnifierOn) CancelLine(*scene_, Pointer, Line);
+    });
+}
+
+}  // namespace orvandel
