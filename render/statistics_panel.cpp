@@ -9,6 +9,21 @@ namespace {
 constexpr TRect kPanel = {600, 100, 800, 800};
 constexpr int kValueRight = 790;
 constexpr int kOtherMultiplicities = 9;
+constexpr int kFontHeight = 20;
+// The frame, two pixels wide, covers the panel's last columns; text ends
+// before them with a pixel to spare.
+constexpr int kTextRight = kPanel.Right - 3;
+
+// At the panel's font height the closing line, in Liberation Sans (Arial's
+// metrics), runs into the right frame; a label too wide for the panel is
+// drawn a pixel smaller at a time, at its own place, until it fits.
+void DrawLabel(TCanvas& area, const StatisticsRow& row) {
+    while (area.Font.Height > 1 && row.LabelX + area.TextWidth(row.Label) > kTextRight) {
+        --area.Font.Height;
+    }
+    area.TextOut(row.LabelX, row.Y, row.Label);
+    area.Font.Height = kFontHeight;
+}
 
 }  // namespace
 
@@ -64,10 +79,10 @@ void DrawStatisticsPanel(Scene& scene) {
 
     area.Brush.Style = TBrushStyle::bsClear;
     area.Font.Name = "arial";
-    area.Font.Height = 20;
+    area.Font.Height = kFontHeight;
     area.Font.Color = clBlack;
     for (const StatisticsRow& row : rows) {
-        area.TextOut(row.LabelX, row.Y, row.Label);
+        DrawLabel(area, row);
         if (row.Value) {
             const std::string value = IntToStr(*row.Value);
             const int width = CheckedNarrow<std::uint16_t>(area.TextWidth(value), "text width");

@@ -109,5 +109,48 @@ TEST(StatisticsPanel, DrawsAFramedWhitePanelOnTheDrawingAreaOnly) {
     EXPECT_EQ(f.pictures().ScreenPicture.Pixel(795, 105), 0xE0E0E0u);
 }
 
+// The drawing area starts in one colour, so that whatever the panel puts
+// outside its frame shows. Inside, a text that ran into the frame would
+// blacken the white column next to it.
+TEST(StatisticsPanel, KeepsEveryLineInsideItsFrame) {
+    constexpr TColor kGround = 0x345678;
+    for (int n : {7, 60}) {
+        SCOPED_TRACE(n);
+        SceneFixture f(n);
+        ShowCrossings(*f.scene);
+        TCanvas& canvas = f.drawingArea.Canvas();
+        canvas.Brush.Color = kGround;
+        canvas.FillRect({0, 0, 1001, 1001});
+        DrawStatisticsPanel(*f.scene);
+        const TBitmap& area = f.drawingArea;
+
+        int outerLeft = 600;
+        while (area.Pixel(outerLeft - 1, 450) == clBlack) --outerLeft;
+        int outerRight = 800;
+        while (area.Pixel(outerRight + 1, 450) == clBlack) ++outerRight;
+        int innerLeft = 600;
+        while (area.Pixel(innerLeft, 450) == clBlack) ++innerLeft;
+        int innerRight = 800;
+        while (area.Pixel(innerRight, 450) == clBlack) --innerRight;
+        int outerTop = 100;
+        while (area.Pixel(700, outerTop - 1) == clBlack) --outerTop;
+        int outerBottom = 800;
+        while (area.Pixel(700, outerBottom + 1) == clBlack) ++outerBottom;
+
+        int spilled = 0;
+        for (int y = 0; y < 1001; ++y)
+            for (int x = 0; x < 1001; ++x) {
+                const bool framed = outerLeft <= x && x <= outerRight && outerTop <= y && y <= outerBottom;
+                spilled += !framed && area.Pixel(x, y) != kGround;
+            }
+        EXPECT_EQ(spilled, 0);
+        for (int y = outerTop; y <= outerBottom; ++y) {
+            if (area.Pixel(innerLeft, y) == clWhite && area.Pixel(innerRight, y) == clWhite) continue;
+            if (y <= outerTop + 1 || y >= outerBottom - 1) continue;  // the frame's corners
+            ADD_FAILURE() << "text touches the frame on row " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvandel
