@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/termination_signal.h"
+#include "app/window_system_start.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
         case orvandel::CommandLineRequest::Action::OpenWindow:
             break;
     }
+    orvandel::WindowSystemStart connecting;
     orvandel::Application application(argc, argv);
+    connecting.Connected();
     const orvandel::TerminationSignal termination;
     orvandel::TForm1 form;
     form.show();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include "command_conventions.h"
@@ -44,6 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"QtOptionWithoutValue", {"-style"}, 2, Stream::Err,
                        "orvandel: missing value after '-style'; try 'orvandel --help'"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A display number no X server serves, judged by its socket.
+QString UnservedDisplay() {
+    int number = 4000;
+    while (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(number))) ++number;
+    return QString(":%1").arg(number);
+}
+
+TEST(WindowProgram, WithoutADisplaySaysSoInOneLineAndExitsWithStatusOne) {
+    CheckConvention(ORVANDEL_PROGRAM,
+                    {"NoDisplay", {}, 1, Stream::Err, "orvandel: no display to open the window on (DISPLAY is not set)"},
+                    WithoutDisplay());
+    QProcessEnvironment unserved = WithoutDisplay();
+    const QString display = UnservedDisplay();
+    unserved.insert("DISPLAY", display);
+    CheckConvention(ORVANDEL_PROGRAM,
+                    {"UnservedDisplay", {}, 1, Stream::Err,
+                     "orvandel: no display to open the window on (cannot connect to \"" + display + "\")"},
+                    unserved);
+}
 
 }  // namespace
 }  // namespace orvandel
