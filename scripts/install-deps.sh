@@ -10,7 +10,7 @@ packages=(
   libstb-dev
   locales
   fonts-liberation2 fontconfig
-  xvfb xdotool libx11-dev
+  xvfb xdotool xclip libx11-dev
 )
 
 missing=()

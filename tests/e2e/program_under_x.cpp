@@ -11,10 +11,14 @@ namespace {
 
 constexpr int kStartTimeoutMs = 20000;
 
-QProcessEnvironment EnvironmentFor(const QString& display) {
+QProcessEnvironment EnvironmentFor(const QString& display, const QStringList& more = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& setting : more) {
+        const qsizetype equals = setting.indexOf('=');
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
     return environment;
 }
 
@@ -31,8 +35,12 @@ int CountDifferences(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-ProgramUnderX::ProgramUnderX() {
+ProgramUnderX::ProgramUnderX(const XScreenSetup& setup) : setup_(setup) {
     if (StartServer()) StartProgram();
+}
+
+QProcessEnvironment ProgramUnderX::Environment() const {
+    return EnvironmentFor(display_, setup_.Environment);
 }
 
 int ProgramUnderX::Stop() {
@@ -61,8 +69,9 @@ ProgramUnderX::~ProgramUnderX() {
 // tests running side by side never share one.
 bool ProgramUnderX::StartServer() {
     server_.setProgram("Xvfb");
-    server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp",
-                          "-noreset"});
+    const QString screen =
+        QString("%1x%2x24").arg(setup_.Size.width()).arg(setup_.Size.height());
+    server_.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     server_.start();
     QElapsedTimer clock;
     clock.start();
@@ -76,11 +85,15 @@ bool ProgramUnderX::StartServer() {
         return false;
     }
     display_ = ":" + QString::fromLatin1(said.trimmed());
+    if (setup_.XftDpi > 0 && !SetXftDpi(display_.toStdString(), setup_.XftDpi)) {
+        problem_ = "the X resources could not be set";
+        return false;
+    }
     return true;
 }
 
 bool ProgramUnderX::StartProgram() {
-    program_.setProcessEnvironment(EnvironmentFor(display_));
+    program_.setProcessEnvironment(Environment());
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_.start(ORVANDEL_PROGRAM, {});
     if (!program_.waitForStarted(kStartTimeoutMs)) {
@@ -98,8 +111,11 @@ bool ProgramUnderX::StartProgram() {
     int x = -1;
     int y = -1;
     for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("WINDOW=")) window_ = QString::fromLatin1(line.mid(7));
         if (line.startsWith("X=")) x = line.mid(2).toInt();
         if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        if (line.startsWith("WIDTH=")) size_.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT=")) size_.setHeight(line.mid(7).toInt());
     }
     if (x < 0 || y < 0) {
         problem_ = "the window's position is unknown";
@@ -114,6 +130,11 @@ bool ProgramUnderX::Xdotool(const QStringList& words) {
     xdotool.setProcessEnvironment(EnvironmentFor(display_));
     xdotool.start("xdotool", words);
     return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+}
+
+// A bare X server has no window manager to give the window the focus.
+bool ProgramUnderX::Key(const QString& keys) {
+    return Xdotool({"windowfocus", "--sync", window_}) && Xdotool({"key", keys});
 }
 
 bool ProgramUnderX::MoveTo(QPoint client) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,18 @@ namespace orvandel {
 // The real program on a private Xvfb server, driven by real input events
 // (xdotool) and watched through the server's own pixels. Both processes end
 // with the object.
+// The X screen the program runs on: its size, the font resolution its X
+// resources announce (0: none, as on a bare server), and environment
+// variables for the program such as QT_SCALE_FACTOR=2.
+struct XScreenSetup {
+    QSize Size{1280, 1100};
+    int XftDpi = 0;
+    QStringList Environment;
+};
+
 class ProgramUnderX {
 public:
-    ProgramUnderX();
+    explicit ProgramUnderX(const XScreenSetup& setup = {});
     ~ProgramUnderX();
     ProgramUnderX(const ProgramUnderX&) = delete;
     ProgramUnderX& operator=(const ProgramUnderX&) = delete;
@@ -27,6 +37,13 @@ public:
     // Real pointer actions at points of the window's client area.
     bool MoveTo(QPoint client);
     bool Click(QPoint client, int button = 1);
+    // Real key presses, e.g. "ctrl+s", with the keyboard focus on the window.
+    bool Key(const QString& keys);
+
+    // The program's environment on this server, for helpers such as xclip.
+    QProcessEnvironment Environment() const;
+    // The window's client area on the screen, in device pixels.
+    QRect ClientOnScreen() const { return {origin_, size_}; }
 
     // The pixels now on the screen at a rectangle of the client area.
     QImage Grab(const QRect& client) const;
@@ -43,7 +60,10 @@ private:
     QProcess server_;
     QProcess program_;
     QString display_;
+    XScreenSetup setup_;
     QPoint origin_;
+    QSize size_;
+    QString window_;
     QString problem_;
 };
 

@@ -1,6 +1,7 @@
 #include "x_screen.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace orvandel {
@@ -24,6 +25,19 @@ std::vector<std::uint32_t> GrabScreen(const std::string& display, int left, int 
     }
     XCloseDisplay(connection);
     return pixels;
+}
+
+bool SetXftDpi(const std::string& display, int dpi) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (connection == nullptr) return false;
+    const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    XChangeProperty(connection, DefaultRootWindow(connection),
+                    XInternAtom(connection, "RESOURCE_MANAGER", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(connection, False);
+    XCloseDisplay(connection);
+    return true;
 }
 
 }  // namespace orvandel

@@ -12,4 +12,8 @@ namespace orvandel {
 std::vector<std::uint32_t> GrabScreen(const std::string& display, int left, int top, int width,
                                       int height);
 
+// Announces a font resolution in the server's X resources (Xft.dpi), as a
+// desktop set to a scale of dpi / 96 does; programs started afterwards read it.
+bool SetXftDpi(const std::string& display, int dpi);
+
 }  // namespace orvandel

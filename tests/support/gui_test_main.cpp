@@ -6,13 +6,14 @@
 
 namespace {
 
-// The offscreen platform's screen, from ORVANDEL_TEST_SCREEN ("1366x768"):
-// by default one large enough for the window at its design size, as on a
-// desktop monitor.
+// The offscreen platform's screen: by default one large enough for the
+// window at its design size, as on a desktop monitor.
+#ifndef ORVANDEL_TEST_SCREEN
+#define ORVANDEL_TEST_SCREEN "1920x1200"
+#endif
+
 QByteArray ScreenConfiguration() {
-    QByteArray size = qgetenv("ORVANDEL_TEST_SCREEN");
-    if (size.isEmpty()) size = "1920x1200";
-    const QList<QByteArray> sides = size.split('x');
+    const QList<QByteArray> sides = QByteArray(ORVANDEL_TEST_SCREEN).split('x');
     return R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true,
                "screens": [{"name": "test", "x": 0, "y": 0, "width": )" +
            sides.value(0) + R"(, "height": )" + sides.value(1) +

@@ -84,6 +84,21 @@ TEST(ReducedView, APointerOverAShownVertexMarksItAndALineSnapsToVertices) {
     EXPECT_EQ(f.pictures().BasePicture.Pixel((500 + to.Px) / 2, (20 + to.Py) / 2), kLime);
 }
 
+TEST(ReducedView, TheLensFollowsThePointer) {
+    ReducedWindow f;
+    QTest::mouseClick(f.form->magnBox, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(f.form->Lens.MagnifierOn);
+    const QPoint grab = f.Shown(500, 500);
+    const QPoint to = f.Shown(700, 300);
+    QTest::mouseMove(f.box(), grab);
+    QTest::mousePress(f.box(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(f.box(), to);
+    QTest::mouseRelease(f.box(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(f.form->Lens.LensX - 500, f.PictureAt(to.x()) - f.PictureAt(grab.x()));
+    EXPECT_EQ(f.form->Lens.LensY - 500, f.PictureAt(to.y()) - f.PictureAt(grab.y()));
+    EXPECT_NEAR(f.form->Lens.LensX, 700, 2);
+}
+
 // The pickers are reduced too: a click in the shown cell picks that cell.
 TEST(ReducedView, APickerClickedWhereItsCellIsShownPicksThatCell) {
     ReducedWindow f;

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "image_file_reader.h"
+#include "platform/presentation.h"
+#include "real_program_test.h"
+#include "render/figure.h"
+
+namespace orvandel {
+namespace {
+
+const QRect kDesignArea{8, 8, 1001, 1001};
+
+// Picture pixels that differ from the expected picture.
+int Differences(const DecodedImage& decoded, const QImage& expected) {
+    if (decoded.Width != expected.width() || decoded.Height != expected.height()) return -1;
+    int differing = 0;
+    for (int y = 0; y < decoded.Height; ++y) {
+        for (int x = 0; x < decoded.Width; ++x)
+            differing += decoded.Pixel(x, y) != FromQRgb(expected.pixel(x, y));
+    }
+    return differing;
+}
+
+// The triangle with a red line from vertex 1 (500, 20) to vertex 2 (916, 740).
+QImage TriangleWithRedLine() {
+    return ExpectedArea(3, Overlays::None, [](Scene& scene) {
+        scene.Pen.PenColorIndex = 2;
+        DrawSegment(scene, 500, 20, 916, 740, 1);
+        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        RestoreScreen(scene.Pictures);
+        FlushScreen(scene.Pictures);
+    });
+}
+
+// What the program puts on the clipboard, read back by xclip as PNG.
+std::optional<DecodedImage> ClipboardPicture(const ProgramUnderX& program, const QString& folder) {
+    QProcess xclip;
+    xclip.setProcessEnvironment(program.Environment());
+    xclip.start("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
+    if (!xclip.waitForFinished(10000) || xclip.exitCode() != 0) return std::nullopt;
+    const QString path = folder + "/clipboard.png";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xclip.readAllStandardOutput()) < 0) return std::nullopt;
+    file.close();
+    return ReadImageFile(path.toStdString());
+}
+
+// The window on a 1366 x 768 laptop screen: a bare X server has no frame,
+// so the window fits its 768 rows.
+class LaptopScreen : public ::testing::Test {
+protected:
+    static constexpr double kScale = 768.0 / 1019;
+
+    void SetUp() override {
+        ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
+        area = ScaledRect(kDesignArea, kScale);
+        ASSERT_TRUE(WaitUntilSettled());
+    }
+    void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
+
+    // Waits until two grabs of the drawing area 100 ms apart agree.
+    bool WaitUntilSettled() {
+        QElapsedTimer clock;
+        clock.start();
+        QImage last = program.Grab(area);
+        while (clock.elapsed() < 10000) {
+            QThread::msleep(100);
+            QImage now = program.Grab(area);
+            if (!now.isNull() && now == last) return true;
+            last = now;
+        }
+        return false;
+    }
+    // The client position showing a design position of the window.
+    static QPoint Shown(QPoint design) {
+        return ScaledRect(QRect(design, QSize(1, 1)), kScale).topLeft();
+    }
+    // The client position showing a picture pixel.
+    QPoint ShownPixel(int x, int y) const {
+        const double across = double(area.width()) / 1001;
+        return area.topLeft() + QPoint(int((x + 0.5) * across), int((y + 0.5) * across));
+    }
+    // Shown pixels near a picture pixel that are mostly red.
+    int RedNear(int x, int y) const {
+        const QPoint at = ShownPixel(x, y) - area.topLeft();
+        const QImage shown = program.Grab(area);
+        int red = 0;
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                const QRgb p = shown.pixel(at.x() + dx, at.y() + dy);
+                red += qRed(p) > 200 && qRed(p) - qGreen(p) > 80 && qRed(p) - qBlue(p) > 80;
+            }
+        }
+        return red;
+    }
+
+    ProgramUnderX program{XScreenSetup{{1366, 768}}};
+    QRect area;
+};
+
+TEST_F(LaptopScreen, TheWindowAndTheWholeCircleAreOnTheScreen) {
+    const QRect window = program.ClientOnScreen();
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(window)) << window.x() << "," << window.y();
+    EXPECT_EQ(window.size(), ScaledRect({0, 0, 1154, 1019}, kScale).size());
+    EXPECT_EQ(window.height(), 768);
+
+    // The circle of radius 480 about the centre, where it meets the axes,
+    // and the triangle's vertex 2 show dark, reduced but not lost.
+    const QImage shown = program.Grab(area);
+    for (const QPoint& p : {QPoint(500, 20), QPoint(500, 980), QPoint(20, 500), QPoint(980, 500)}) {
+        const QPoint at = ShownPixel(p.x(), p.y()) - area.topLeft();
+        int darkest = 255;
+        for (int d = -1; d <= 1; ++d) {
+            const QRgb left = shown.pixel(at.x() + d, at.y());
+            const QRgb up = shown.pixel(at.x(), at.y() + d);
+            darkest = std::min({darkest, qGray(left), qGray(up)});
+        }
+        EXPECT_LT(darkest, 180) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(LaptopScreen, TheShownResetAndEdgeCountWorkAsAtFullSize) {
+    const QImage triangle = program.Grab(area);
+    ASSERT_TRUE(program.Click(Shown({1080, 276})));
+    ASSERT_TRUE(program.Click(Shown({1080, 276})));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_NE(program.Grab(area), triangle);
+    ASSERT_TRUE(program.Click(Shown({1024 + 48, 880 + 16})));  // "reset"
+    EXPECT_EQ(WaitUntilShown(program, area, triangle), 0);
+}
+
+// A pointer over a shown vertex marks it; a click there commits nothing, as
+// at full size; a drag between shown vertices commits the line between the
+// vertices themselves into the full-size picture.
+TEST_F(LaptopScreen, ShownVerticesAreMarkedAndLinesSnapToThemInTheFullPicture) {
+    const QImage triangle = program.Grab(area);
+    ASSERT_TRUE(program.MoveTo(ShownPixel(916, 740)));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_GT(RedNear(916, 740), 4);
+    ASSERT_TRUE(program.Click(ShownPixel(916, 740)));
+    ASSERT_TRUE(program.MoveTo(ShownPixel(700, 300)));
+    EXPECT_EQ(WaitUntilShown(program, area, triangle), 0);
+
+    ASSERT_TRUE(program.Click(Shown({1024 + 75, 656 + 15})));  // the red pen
+    ASSERT_TRUE(program.MoveTo(ShownPixel(501, 21)));
+    ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(program.MoveTo(ShownPixel(700, 400)));
+    ASSERT_TRUE(program.MoveTo(ShownPixel(915, 741)));
+    ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(WaitUntilSettled());
+    ASSERT_TRUE(program.Key("ctrl+c"));
+    QTemporaryDir folder;
+    std::optional<DecodedImage> copied;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && (!copied || Differences(*copied, TriangleWithRedLine()) != 0)) {
+        QThread::msleep(100);
+        copied = ClipboardPicture(program, folder.path());
+    }
+    ASSERT_TRUE(copied) << "xclip found no picture on the clipboard";
+    EXPECT_EQ(Differences(*copied, TriangleWithRedLine()), 0);
+}
+
+// Each picture pixel 2 x 2 device pixels, whether the scale is asked for
+// directly or comes from a 150 % desktop rounded to a whole factor.
+QImage Doubled(const QImage& picture) {
+    QImage doubled(picture.width() * 2, picture.height() * 2, QImage::Format_RGB32);
+    for (int y = 0; y < doubled.height(); ++y) {
+        for (int x = 0; x < doubled.width(); ++x) doubled.setPixel(x, y, picture.pixel(x / 2, y / 2));
+    }
+    return doubled;
+}
+
+struct Scaling {
+    const char* name;
+    XScreenSetup setup;
+};
+
+class ScaledScreen : public ::testing::TestWithParam<Scaling> {};
+
+TEST_P(ScaledScreen, TheDrawingAreaIsThePictureExactlyDoubled) {
+    ProgramUnderX program(GetParam().setup);
+    ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
+    EXPECT_EQ(program.ClientOnScreen().size(), QSize(2308, 2038));
+    const QRect doubledArea(16, 16, 2002, 2002);
+    EXPECT_EQ(WaitUntilShown(program, doubledArea, Doubled(ExpectedArea(3, Overlays::None))), 0);
+    ASSERT_TRUE(program.Click({1080 * 2, 276 * 2}));
+    EXPECT_EQ(WaitUntilShown(program, doubledArea, Doubled(ExpectedArea(4, Overlays::None))), 0);
+    EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScaledScreen,
+    ::testing::Values(Scaling{"ScaleFactorTwo", {{2400, 2100}, 0, {"QT_SCALE_FACTOR=2"}}},
+                      Scaling{"Desktop150Percent", {{2400, 2100}, 144, {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using RealKeys = RealProgramTest;
+
+TEST_F(RealKeys, PlusAndMinusStepTheEdgeCount) {
+    ASSERT_TRUE(program.Key("plus"));
+    ASSERT_TRUE(program.Key("KP_Add"));
+    ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(5, Overlays::None)), 0);
+    ASSERT_TRUE(program.Key("minus"));
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(4, Overlays::None)), 0);
+    ASSERT_TRUE(program.Key("KP_Subtract"));
+    ASSERT_TRUE(program.Key("KP_Subtract"));
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0);
+}
+
+TEST_F(RealKeys, EscapeDuringADragLeavesNothingOfTheLine) {
+    ASSERT_TRUE(program.MoveTo(kDrawingArea.topLeft() + QPoint(300, 300)));
+    ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(program.MoveTo(kDrawingArea.topLeft() + QPoint(600, 650)));
+    const QImage banded = ExpectedArea(3, Overlays::None, [](Scene& scene) {
+        scene.Pictures.DrawTarget = &scene.Pictures.ScreenPicture;
+        DrawSegment(scene, 300, 300, 600, 650, 1);
+        AddFlushRect(scene.Pictures, scene.LastLineRect);
+        FlushScreen(scene.Pictures);
+    });
+    ASSERT_EQ(WaitUntilShown(program, kDrawingArea, banded), 0) << "no band while dragging";
+    ASSERT_TRUE(program.Key("Escape"));
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(3, Overlays::None)), 0);
+    ASSERT_TRUE(program.MoveTo(kDrawingArea.topLeft() + QPoint(650, 700)));
+    ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(program.Key("ctrl+c"));
+    QTemporaryDir folder;
+    QThread::msleep(300);
+    const auto copied = ClipboardPicture(program, folder.path());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(Differences(*copied, ExpectedArea(3, Overlays::None)), 0);
+}
+
+TEST_F(RealKeys, SaveGoesThroughTheDialogToAFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("keyed.bmp");
+    ASSERT_TRUE(program.Key("plus"));
+    ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(4, Overlays::None)), 0);
+    ASSERT_TRUE(program.Key("ctrl+s"));
+    ASSERT_TRUE(program.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Save", "windowfocus",
+                                 "--sync", "%1"}))
+        << "no save dialog appeared";
+    ASSERT_TRUE(program.Xdotool({"type", "--delay", "20", path}));
+    ASSERT_TRUE(program.Xdotool({"key", "Return"}));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<DecodedImage> saved;
+    while (clock.elapsed() < 10000 && !(saved = ReadImageFile(path.toStdString()))) QThread::msleep(100);
+    ASSERT_TRUE(saved) << "nothing was saved to " << path.toStdString();
+    EXPECT_EQ(Differences(*saved, ExpectedArea(4, Overlays::None)), 0);
+}
+
+}  // namespace
+}  // namespace orvandel
