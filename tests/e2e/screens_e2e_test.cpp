@@ -100,7 +100,7 @@ protected:
         return red;
     }
 
-    ProgramUnderX program{XScreenSetup{{1366, 768}}};
+    ProgramUnderX program{XScreenSetup{{1366, 768}, 0, {}}};
     QRect area;
 };
 
