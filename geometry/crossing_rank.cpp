@@ -7,12 +7,15 @@
 namespace orvandel {
 namespace {
 
-std::uint8_t DiagonalsForPairs(std::uint8_t pairs) {
-    for (std::uint8_t diagonals = 2; diagonals <= 8; ++diagonals) {
-        if (pairs == diagonals * (diagonals - 1) / 2) return diagonals;
-    }
-    return pairs;
-}
+// k diagonals through one point make k (k - 1) / 2 pairs; other pair
+// counts stay as they are. A table, since the search ranks thousands of
+// entries of mixed counts.
+constexpr std::array<std::uint8_t, 256> kDiagonalsForPairs = [] {
+    std::array<std::uint8_t, 256> diagonals{};
+    for (int pairs = 0; pairs < 256; ++pairs) diagonals[pairs] = static_cast<std::uint8_t>(pairs);
+    for (int k = 2; k <= 8; ++k) diagonals[k * (k - 1) / 2] = static_cast<std::uint8_t>(k);
+    return diagonals;
+}();
 
 // A stable counting sort: Count takes only 256 values, so one histogram
 // pass places every entry directly, in linear time and without allocating.
@@ -31,10 +34,9 @@ void SortByCount(CrossingTable& table) {
 }  // namespace
 
 void RankCrossings(CrossingTable& table) {
-    for (int i = 1; i <= table.CrossingCount; ++i) {
-        Crossing& crossing = table.Crossings(i);
-        crossing.Count = DiagonalsForPairs(crossing.Count);
-    }
+    const auto first = table.EntryTable.begin();
+    std::for_each(first, first + table.CrossingCount,
+                  [](Crossing& crossing) { crossing.Count = kDiagonalsForPairs[crossing.Count]; });
     SortByCount(table);
 }
 

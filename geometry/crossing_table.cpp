@@ -6,7 +6,6 @@
 #include "geometry/checked.h"
 
 namespace orvandel {
-namespace {
 
 void CountOneMorePair(Crossing& crossing) {
     if (crossing.Count == std::numeric_limits<std::uint8_t>::max()) {
@@ -14,8 +13,6 @@ void CountOneMorePair(Crossing& crossing) {
     }
     ++crossing.Count;
 }
-
-}  // namespace
 
 Crossing& CrossingTable::Crossings(int i) {
     CheckIndex(i, 1, kMaxCrossingCount, "crossing number");
@@ -31,18 +28,6 @@ void ResetCrossingTable(CrossingTable& table) {
     for (Crossing& crossing : table.EntryTable) crossing.Count = 0;
     table.CrossingCount = 0;
     ClearCrossingIndex(table.Index);
-}
-
-void RegisterCrossing(CrossingTable& table, double x, double y) {
-    const PrecisePoint point{x, y};
-    if (const int entry = FindCrossingEntry(table.Index, point); entry != 0) {
-        CountOneMorePair(table.Crossings(entry));
-        return;
-    }
-    const int entry = table.CrossingCount + 1;
-    table.Crossings(entry) = {1, static_cast<float>(x), static_cast<float>(y)};
-    AddCrossingEntry(table.Index, entry, point);
-    table.CrossingCount = static_cast<std::uint16_t>(entry);
 }
 
 }  // namespace orvandel

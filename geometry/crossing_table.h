@@ -30,6 +30,9 @@ struct CrossingTable {
     const Crossing& Crossings(int i) const;
 };
 
+// Adds 1 to Count; a Count of 255 throws std::overflow_error.
+void CountOneMorePair(Crossing& crossing);
+
 // Sets every entry's Count to 0, keeping its X and Y, and empties the table
 // and its index.
 void ResetCrossingTable(CrossingTable& table);
@@ -39,6 +42,17 @@ void ResetCrossingTable(CrossingTable& table);
 // A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
 // throws std::overflow_error. The table must not have been ranked since the
 // last reset, because ranking reorders the entries behind the index's back.
-void RegisterCrossing(CrossingTable& table, double x, double y);
+// Searches register thousands of crossings, so this is inline.
+inline void RegisterCrossing(CrossingTable& table, double x, double y) {
+    const int fresh = table.CrossingCount + 1;
+    const int entry = FindOrAddCrossingEntry(table.Index, x, y, fresh);
+    Crossing& crossing = table.EntryTable[static_cast<std::size_t>(entry - 1)];
+    if (entry != fresh) {
+        CountOneMorePair(crossing);
+        return;
+    }
+    crossing = {1, static_cast<float>(x), static_cast<float>(y)};
+    table.CrossingCount = static_cast<std::uint16_t>(entry);
+}
 
 }  // namespace orvandel

@@ -1,6 +1,8 @@
 #include "geometry/crossings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/crossing_tolerance.h"
 #include "geometry/sector_pairs.h"
@@ -22,22 +24,97 @@ double ClockwiseDistance(PrecisePoint v, PrecisePoint p) {
     return (v.Y * p.X - v.X * p.Y) * kInverseRadius;
 }
 
+// Chord A-B as the search meets it: from A along Direction = B - A.
+struct Chord {
+    PrecisePoint Start;
+    PrecisePoint Direction;
+};
+
+Chord ChordFrom(PrecisePoint pa, PrecisePoint pb) { return {pa, {pb.X - pa.X, pb.Y - pa.Y}}; }
+
+// The crossing of the chord with the line through C and D lies at
+// t = Num / Den along the chord.
+struct Meeting {
+    double Num;
+    double Den;
+};
+
+Meeting MeetingOf(const Chord& chord, PrecisePoint pc, PrecisePoint pd) {
+    const PrecisePoint& pa = chord.Start;
+    const double d2x = pd.X - pc.X;
+    const double d2y = pd.Y - pc.Y;
+    return {(pc.X - pa.X) * d2y + (pa.Y - pc.Y) * d2x,
+            chord.Direction.X * d2y - chord.Direction.Y * d2x};
+}
+
+// Where along the chord the crossing lies.
+double Position(Meeting meeting) { return meeting.Num / meeting.Den; }
+
+std::optional<PrecisePoint> CrossingAt(const Chord& chord, Meeting meeting, double t) {
+    if (std::fabs(meeting.Den) < kParallelLimit) return std::nullopt;
+    if (t <= 0 || t >= 1) return std::nullopt;
+    return PrecisePoint{chord.Start.X + t * chord.Direction.X, chord.Start.Y + t * chord.Direction.Y};
+}
+
+// Most pairs tried cross outside the sector (51,156 of 59,276 at n = 60), so
+// the search walks only the pairs that cross inside it.
+//
+// Along a chord the distance from a ray's line is linear, g(A + t D) =
+// g(A) + t g(D), so the part of the chord inside the sector, each side
+// taken kSectorMargin wider than the exact test, is one range of t. No
+// crossing lies between 1e-7 and 8e-3 px from a ray's line (see
+// crossing_tolerance.h), so comparing a crossing's t with that range places
+// it as exact geometry would, far beyond rounding, and lets through every
+// crossing the exact test accepts.
+//
+// With a < c < b < d in clockwise order, moving c towards b moves the
+// crossing towards B, and moving d on towards a moves it towards A. So for
+// fixed a, b and c the pairs inside the sector are one run of d, the pairs
+// before it cross too near B and those after it too near A, and the run
+// starts no earlier for the next c than it did for this one.
+constexpr double kSectorMargin = 1e-3;
+
+enum class SectorPlace { TooNearB, Inside, TooNearA };
+
+struct SectorRange {
+    double Low = -std::numeric_limits<double>::infinity();
+    double High = std::numeric_limits<double>::infinity();
+
+    // Narrows the range to the t where the distance from the line through
+    // the centre and ray exceeds limit (above) or stays below it.
+    void Keep(PrecisePoint ray, const Chord& chord, double limit, bool above) {
+        const double side = above ? 1.0 : -1.0;
+        const double start = side * (ClockwiseDistance(ray, chord.Start) - limit);
+        const double along = side * ClockwiseDistance(ray, chord.Direction);
+        if (along > 0) {
+            Low = std::max(Low, -start / along);
+        } else if (along < 0) {
+            High = std::min(High, -start / along);
+        } else if (!(start > 0)) {
+            Low = std::numeric_limits<double>::infinity();
+        }
+    }
+
+    SectorPlace Place(double t) const {
+        if (t < Low) return SectorPlace::TooNearA;
+        if (t > High) return SectorPlace::TooNearB;
+        return SectorPlace::Inside;
+    }
+};
+
+SectorRange SectorRangeOf(const ExactPolygon& polygon, const Chord& chord) {
+    SectorRange range;
+    range.Keep(polygon.Vertices(1), chord, -kRayTolerance - kSectorMargin, true);
+    range.Keep(polygon.Vertices(2), chord, -kRayTolerance + kSectorMargin, false);
+    return range;
+}
+
 }  // namespace
 
 std::optional<PrecisePoint> ChordCrossing(const ExactPolygon& polygon, int a, int b, int c, int d) {
-    const PrecisePoint& pa = polygon.Vertices(a);
-    const PrecisePoint& pb = polygon.Vertices(b);
-    const PrecisePoint& pc = polygon.Vertices(c);
-    const PrecisePoint& pd = polygon.Vertices(d);
-    const double d1x = pb.X - pa.X;
-    const double d1y = pb.Y - pa.Y;
-    const double d2x = pd.X - pc.X;
-    const double d2y = pd.Y - pc.Y;
-    const double den = d1x * d2y - d1y * d2x;
-    if (std::fabs(den) < kParallelLimit) return std::nullopt;
-    const double t = ((pc.X - pa.X) * d2y + (pa.Y - pc.Y) * d2x) / den;
-    if (t <= 0 || t >= 1) return std::nullopt;
-    return PrecisePoint{pa.X + t * d1x, pa.Y + t * d1y};
+    const Chord chord = ChordFrom(polygon.Vertices(a), polygon.Vertices(b));
+    const Meeting meeting = MeetingOf(chord, polygon.Vertices(c), polygon.Vertices(d));
+    return CrossingAt(chord, meeting, Position(meeting));
 }
 
 bool InFirstSector(const ExactPolygon& polygon, PrecisePoint p) {
@@ -45,12 +122,37 @@ bool InFirstSector(const ExactPolygon& polygon, PrecisePoint p) {
            ClockwiseDistance(polygon.Vertices(2), p) < -kRayTolerance;
 }
 
+// Registers what trying every pair of ForEachSectorPair in turn would, in
+// the same order, walking only the runs of pairs that cross in the sector.
 void FindCrossings(CrossingTable& table, const PolygonModel& model) {
     ResetCrossingTable(table);
     const ExactPolygon polygon = MakeExactPolygon(model.EdgeCount);
-    ForEachSectorPair(model.EdgeCount, [&](int a, int b, int c, int d) {
-        if (const auto p = ChordCrossing(polygon, a, b, c, d); p && InFirstSector(polygon, *p)) {
-            RegisterCrossing(table, p->X, p->Y);
+    Chord chord{};
+    SectorRange range;
+    int chordA = 0;
+    int chordB = 0;
+    int runStart = 0;
+    ForEachSectorRun(model.EdgeCount, [&](int a, int b, int c, int firstD, int lastD) {
+        if (a != chordA || b != chordB) {
+            chord = ChordFrom(polygon.Vertices(a), polygon.Vertices(b));
+            range = SectorRangeOf(polygon, chord);
+            chordA = a;
+            chordB = b;
+            runStart = 0;
+        }
+        const PrecisePoint& pc = polygon.Vertices(c);
+        for (int d = std::max(firstD, runStart); d <= lastD; ++d) {
+            const Meeting meeting = MeetingOf(chord, pc, polygon.Vertices(d));
+            const double t = Position(meeting);
+            const SectorPlace place = range.Place(t);
+            if (place == SectorPlace::TooNearB) {
+                runStart = d + 1;
+                continue;
+            }
+            if (place == SectorPlace::TooNearA) break;
+            if (const auto p = CrossingAt(chord, meeting, t); p && InFirstSector(polygon, *p)) {
+                RegisterCrossing(table, p->X, p->Y);
+            }
         }
     });
 }

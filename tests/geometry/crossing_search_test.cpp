@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/crossing_tolerance.h"
+#include "geometry/sector_pairs.h"
 
 namespace orvandel {
 namespace {
@@ -143,6 +144,32 @@ TEST(FindCrossings, StartsAfreshOnAUsedTable) {
     EXPECT_EQ(table->Crossings(9999).Count, 0);
     EXPECT_EQ(table->Crossings(9999).X, 1.5f);
     EXPECT_EQ(table->Crossings(9999).Y, 2.5f);
+}
+
+// The search walks only the pairs that can cross inside the sector; trying
+// every pair in turn must give the same table, entry for entry and in the
+// same order, since the markers are drawn in table order.
+TEST(FindCrossings, RegistersWhatTryingEveryPairWould) {
+    auto walked = std::make_unique<CrossingTable>();
+    auto tried = std::make_unique<CrossingTable>();
+    for (int n = 3; n <= 60; ++n) {
+        PolygonModel model;
+        SetEdgeCount(model, static_cast<std::uint8_t>(n));
+        FindCrossings(*walked, model);
+        ResetCrossingTable(*tried);
+        const ExactPolygon polygon = MakeExactPolygon(n);
+        ForEachSectorPair(n, [&](int a, int b, int c, int d) {
+            if (const auto p = ChordCrossing(polygon, a, b, c, d); p && InFirstSector(polygon, *p)) {
+                RegisterCrossing(*tried, p->X, p->Y);
+            }
+        });
+        ASSERT_EQ(walked->CrossingCount, tried->CrossingCount) << "n = " << n;
+        for (int i = 1; i <= walked->CrossingCount; ++i) {
+            const Crossing& w = walked->Crossings(i);
+            const Crossing& t = tried->Crossings(i);
+            ASSERT_TRUE(w.Count == t.Count && w.X == t.X && w.Y == t.Y) << "n = " << n << ", entry " << i;
+        }
+    }
 }
 
 }  // namespace
