@@ -56,6 +56,39 @@ void TForm1::ConnectKeys() {
                        " adds one, the right button or " + KeyName(QKeySequence(Qt::Key_Minus)) +
                        " takes one away; hold the button to keep counting");
 
+    // The magnifier and the pen pickers, each as a click on its control.
+    const auto addPick = [&](const QKeySequence& keys, std::function<void()> pick) {
+        addKey(keys, [this, pick] {
+            if (!MouseHeld()) pick();
+        });
+    };
+    const QKeySequence magnifierKey(Qt::Key_M);
+    addPick(magnifierKey, [this] { magnBoxMouseDown(); });
+    magnBox->setToolTip("Magnifier on or off (" + KeyName(magnifierKey) + ")");
+    const QKeySequence zoomKey(Qt::Key_Z);
+    addPick(zoomKey, [this] {
+        const int cellWidth = EnlBox->Surface().Width() / 3;
+        EnlBoxMouseDown((Lens.ZoomChoice + 1) % 3 * cellWidth);
+    });
+    EnlBox->setToolTip("Magnifier zoom x2, x5 or x10 (" + KeyName(zoomKey) + " for the next)");
+    const QKeySequence nextColor(Qt::Key_C);
+    const QKeySequence previousColor(Qt::SHIFT | Qt::Key_C);
+    const auto stepColor = [this](int by) {
+        const int count = int(Palette.size());
+        scene_->Pen.PenColorIndex = std::uint8_t((scene_->Pen.PenColorIndex + by + count) % count);
+        PaintBox2Paint();
+    };
+    addPick(nextColor, [stepColor] { stepColor(1); });
+    addPick(previousColor, [stepColor] { stepColor(-1); });
+    PaintBox2->setToolTip("Pen color (" + KeyName(nextColor) + " for the next, " +
+                          KeyName(previousColor) + " for the one before)");
+    const QKeySequence widthKey(Qt::Key_W);
+    addPick(widthKey, [this] {
+        scene_->Pen.PenWidthChoice = std::uint8_t(scene_->Pen.PenWidthChoice % 3 + 1);
+        PaintBox3->Invalidate();
+    });
+    PaintBox3->setToolTip("Pen width (" + KeyName(widthKey) + " for the next)");
+
     addKey(QKeySequence(Qt::Key_Escape), [this] {
         if (!Lens.MagnifierOn) CancelLine(*scene_, Pointer, Line);
     });

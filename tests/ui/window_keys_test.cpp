@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,43 @@ TEST(WindowKeys, CopyPutsTheBasePictureOnTheClipboardAndSaveWritesIt) {
               f.base().Image());
     f.Key(QKeySequence::Save);
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), f.base().Image());
+}
+
+// M, Z, C, Shift+C and W do what a click on the magnifier switch, the zoom
+// strip and the pen pickers does, one step each.
+TEST(WindowKeys, LettersWorkTheMagnifierAndThePenPickers) {
+    KeyedWindow f;
+    const QImage strip = Snapshot(f.form->EnlBox->Surface());
+    f.Key(Qt::Key_Z);
+    EXPECT_EQ(f.form->Lens.ZoomChoice, 1);
+    EXPECT_NE(f.form->EnlBox->Surface().Image(), strip);
+    f.Key(Qt::Key_Z);
+    f.Key(Qt::Key_Z);
+    EXPECT_EQ(f.form->Lens.ZoomChoice, 0);
+    EXPECT_EQ(f.form->EnlBox->Surface().Image(), strip);
+
+    f.Key(Qt::Key_C);
+    EXPECT_EQ(f.scene().Pen.PenColorIndex, 1);
+    f.Key(Qt::Key_C, Qt::ShiftModifier);
+    f.Key(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(f.scene().Pen.PenColorIndex, 11);
+    f.Key(Qt::Key_W);
+    EXPECT_EQ(f.scene().Pen.PenWidthChoice, 2);
+    f.Key(Qt::Key_W);
+    f.Key(Qt::Key_W);
+    EXPECT_EQ(f.scene().Pen.PenWidthChoice, 1);
+
+    f.Key(Qt::Key_M);
+    EXPECT_TRUE(f.form->Lens.MagnifierOn);
+    EXPECT_EQ(f.area().Pixel(500, 500 - 58), f.pictures().ScreenPicture.Pixel(500, 500 - 58));
+    EXPECT_NE(f.pictures().ScreenPicture.Image(), f.pictures().BasePicture.Image());
+    f.Key(Qt::Key_M);
+    EXPECT_FALSE(f.form->Lens.MagnifierOn);
+    for (QWidget* control : {static_cast<QWidget*>(f.form->magnBox), static_cast<QWidget*>(f.form->EnlBox),
+                             static_cast<QWidget*>(f.form->PaintBox2), static_cast<QWidget*>(f.form->PaintBox3)}) {
+        EXPECT_TRUE(control->toolTip().contains(QRegularExpression(R"(\(\w\b)"))) << control->toolTip().toStdString();
+    }
+    EXPECT_TRUE(f.errors.isEmpty());
 }
 
 TEST(WindowKeys, QuitClosesTheWindow) {
