@@ -17,17 +17,12 @@ QPoint SurfaceView::SurfacePixelAt(QPointF position, QSize surface, QSize shown)
 
 QRect SurfaceView::ShownRect(const QRect& surfaceRect, QSize surface, QSize shown) {
     if (surface == shown || surfaceRect.isEmpty()) return surfaceRect;
-    const auto shownEdge = [](int edge, int from, int to, auto round) {
-        return static_cast<int>(round(double(edge) * to / from));
-    };
-    const int left = shownEdge(surfaceRect.left(), surface.width(), shown.width(),
-                               [](double v) { return std::floor(v); });
-    const int top = shownEdge(surfaceRect.top(), surface.height(), shown.height(),
-                              [](double v) { return std::floor(v); });
-    const int right = shownEdge(surfaceRect.left() + surfaceRect.width(), surface.width(),
-                                shown.width(), [](double v) { return std::ceil(v); });
-    const int bottom = shownEdge(surfaceRect.top() + surfaceRect.height(), surface.height(),
-                                 shown.height(), [](double v) { return std::ceil(v); });
+    const double x = double(shown.width()) / surface.width();
+    const double y = double(shown.height()) / surface.height();
+    const int left = int(std::floor(surfaceRect.left() * x));
+    const int top = int(std::floor(surfaceRect.top() * y));
+    const int right = int(std::ceil((surfaceRect.left() + surfaceRect.width()) * x));
+    const int bottom = int(std::ceil((surfaceRect.top() + surfaceRect.height()) * y));
     return QRect(left, top, right - left, bottom - top);
 }
 
