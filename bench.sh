@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON >/dev/null
-cmake --build build/release --target orvandel-bench -j "$(nproc)"
+./scripts/install-deps.sh runtime build bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
 # Repetitions give medians, which the ratio table prefers.
-exec ./build/release/bench/orvandel-bench --benchmark_repetitions=5 "$@"
+exec ./build/bench/bench/orvandel-bench --benchmark_repetitions=5 "$@"

@@ -8,7 +8,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-./scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=OFF >/dev/null
-cmake --build build/release --target orvandel -j "$(nproc)"
+./scripts/install-deps.sh runtime build
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
 exec ./build/release/app/orvandel "$@"

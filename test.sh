@@ -4,12 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_SANITIZE=ON >/dev/null
-cmake --build build/test -j "$(nproc)"
-
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# The tests build the benchmarks and the Debian package too.
+./scripts/install-deps.sh runtime build test bench package
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$(nproc)"
+ctest --preset test -j "$(nproc)"

@@ -4,6 +4,9 @@
 
 #include <QMessageBox>
 
+#include "app/application_icon.h"
+#include "orvandel/version.h"
+
 namespace orvandel {
 
 namespace {
@@ -21,7 +24,16 @@ int& WithWholeScreenScales(int& argc) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(WithWholeScreenScales(argc), argv) {}
+Application::Application(int& argc, char** argv) : QApplication(WithWholeScreenScales(argc), argv) {
+    // The class in the window's WM_CLASS is the application name: the
+    // desktop entry's StartupWMClass matches it, whatever name started us.
+    setApplicationName("orvandel");
+    setApplicationVersion(kVersion);
+    // Under Wayland this is the window's app id; desktops find the entry,
+    // and with it the icon, under the same name.
+    setDesktopFileName(kApplicationId);
+    setWindowIcon(ApplicationIcon());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# asking apt only for the ones that are missing.
+# Installs the Debian packages of the groups named (all groups without a
+# name), asking apt only for the ones that are missing.
+#   runtime  what the installed programs need to run
+#   build    what building the programs needs
+#   test     what the tests need, the checks of the installed files included
+#   bench    what the benchmarks need
+#   package  what making the Debian package needs
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev
-  locales
-  fonts-liberation2 fontconfig
-  xvfb xdotool xclip libx11-dev
+declare -A groups=(
+  [runtime]="libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-liberation2 fontconfig hicolor-icon-theme"
+  [build]="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev gzip"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev libstb-dev locales xvfb xdotool xclip libx11-dev
+          desktop-file-utils appstream man-db dpkg-dev lintian"
+  [bench]="libbenchmark-dev"
+  [package]="dpkg-dev fakeroot file"
 )
+
+chosen=("$@")
+[ ${#chosen[@]} -eq 0 ] && chosen=(runtime build test bench package)
+
+packages=()
+for group in "${chosen[@]}"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "install-deps.sh: no group '$group'; the groups are: ${!groups[*]}" >&2
+    exit 2
+  fi
+  read -r -d '' -a members <<<"${groups[$group]}" || true
+  packages+=("${members[@]}")
+done
 
 missing=()
 for package in "${packages[@]}"; do

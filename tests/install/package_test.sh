@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package with ./package.sh, unpacks it without installing
+# it, checks its files, runs its programs, and has lintian judge it.
+#   package_test.sh SOURCE_DIR FILE_LIST TEST_BUILD_CLI
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/installed_checks.sh"
+
+source=$1 list=$2 test_cli=$3
+"$source/package.sh" >/dev/null
+deb=$(ls "$source"/build/orvandel_*_*.deb)
+[ "$(basename "$deb")" = "orvandel_1.0.0_$(dpkg --print-architecture).deb" ] || fail "package named $deb"
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+dpkg-deb -x "$deb" "$stage"
+check_file_list "$stage/usr" "$list" changelog.gz copyright
+check_desktop_files "$stage/usr"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in fonts-liberation2 hicolor-icon-theme libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+
+[ "$("$stage/usr/bin/orvandel-cli" --version)" = "orvandel-cli 1.0.0" ] || fail "orvandel-cli --version"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/orvandel" --version)" = "orvandel 1.0.0" ] ||
+  fail "orvandel --version"
+# The packaged Release build draws what the test build draws, text included.
+"$stage/usr/bin/orvandel-cli" render 9 --crossings --statistics -o "$stage/packaged.bmp" || fail "render"
+"$test_cli" render 9 --crossings --statistics -o "$stage/tested.bmp" || fail "render by the test build"
+cmp -s "$stage/packaged.bmp" "$stage/tested.bmp" || fail "the packaged program draws another picture"
+
+lintian --fail-on error --info --pedantic --display-experimental "$deb" || fail "lintian"
+echo "package as expected"
