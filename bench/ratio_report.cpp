@@ -19,6 +19,7 @@ constexpr Target kTargets[] = {
     {"BM_ShowCrossings60", "BM_FullPictureCopy", 40.0},
     {"BM_LineDragMove60", "BM_FullPictureCopy", 0.25},
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.25},
+    {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 60.0},
 };
 
 }  // namespace

@@ -141,6 +141,27 @@ TEST(AreaAverage, KeepsFlatColoursAndEveryOnePixelLine) {
     }
 }
 
+// Three pixels shown as two: each shown pixel covers one source pixel whole
+// and half of the middle one, channel by channel.
+TEST(AreaAverage, WeighsEachSourcePixelByTheShareItCovers) {
+    QImage source(3, 1, QImage::Format_RGB32);
+    source.setPixel(0, 0, qRgb(255, 0, 10));
+    source.setPixel(1, 0, qRgb(0, 255, 40));
+    source.setPixel(2, 0, qRgb(30, 60, 255));
+    QImage shown(2, 1, QImage::Format_RGB32);
+    AreaAverage(source, shown, shown.rect());
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(170, 85, 20));
+    EXPECT_EQ(shown.pixel(1, 0), qRgb(20, 125, 183));
+
+    QImage doubled(6, 2, QImage::Format_RGB32);
+    doubled.fill(qRgb(1, 2, 3));
+    AreaAverage(source, doubled, QRect(2, 0, 2, 2));
+    EXPECT_EQ(doubled.pixel(2, 1), qRgb(0, 255, 40));
+    EXPECT_EQ(doubled.pixel(3, 0), qRgb(0, 255, 40));
+    EXPECT_EQ(doubled.pixel(1, 0), qRgb(1, 2, 3)) << "outside the part";
+    EXPECT_EQ(doubled.pixel(4, 0), qRgb(1, 2, 3)) << "outside the part";
+}
+
 struct Fit {
     QSize available;
     QMargins frame;
