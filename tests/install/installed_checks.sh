@@ -46,3 +46,24 @@ check_desktop_files() {
     [ -z "$warnings" ] || fail "$page: $warnings"
   done
 }
+
+# Every command and option that the programs' help names is in their manual.
+check_manuals_cover_help() {
+  local prefix=$1 program manual words word
+  for program in orvandel orvandel-cli; do
+    manual=$(LC_ALL=C MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1.gz" 2>/dev/null)
+    words=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help | grep -o -- '--[a-z][a-z-]*')
+    if [ "$program" = orvandel-cli ]; then
+      local commands command
+      commands=$("$prefix/bin/$program" --help | sed -n '/^commands:/,/^$/p' | awk '/^  [a-z]/ {print $1}')
+      [ -n "$commands" ] || fail "orvandel-cli --help lists no commands"
+      for command in $commands; do
+        grep -qw -- "$command" <<<"$manual" || fail "the manual of $program lacks the command $command"
+        words+=$'\n'$("$prefix/bin/$program" "$command" --help | grep -o -- '--[a-z][a-z-]*')
+      done
+    fi
+    for word in $(sort -u <<<"$words"); do
+      grep -q -- "$word" <<<"$manual" || fail "the manual of $program lacks $word"
+    done
+  done
+}

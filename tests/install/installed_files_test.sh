@@ -12,4 +12,5 @@ trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 check_file_list "$stage/usr" "$list" LICENSE README.md
 check_desktop_files "$stage/usr"
+check_manuals_cover_help "$stage/usr"
 echo "installed files as expected"

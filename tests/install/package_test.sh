@@ -16,6 +16,7 @@ trap 'rm -rf "$stage"' EXIT
 dpkg-deb -x "$deb" "$stage"
 check_file_list "$stage/usr" "$list" changelog.gz copyright
 check_desktop_files "$stage/usr"
+check_manuals_cover_help "$stage/usr"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-liberation2 hicolor-icon-theme libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
