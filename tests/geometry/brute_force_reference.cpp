@@ -9,18 +9,25 @@
 namespace orvandel::test {
 namespace {
 
-// Far below the 1.6e-4 px between the closest distinct crossings (n = 57),
-// far above the rounding scatter of one point computed from several pairs,
-// and deliberately not the search's own tolerance.
-constexpr long double kSamePoint = 1e-6L;
+// Far below the 1.6e-4 px between the closest distinct crossings for
+// n <= 60 and, as the census tests confirm, below those up to n = 120, far
+// above the rounding scatter of one point computed from several pairs, and
+// deliberately not the search's own tolerance.
+constexpr double kSamePoint = 1e-6;
 
-struct Point {
+struct Corner {
     long double X;
     long double Y;
 };
 
-std::vector<Point> Corners(int n) {
-    std::vector<Point> corners;
+// Worked out in long double, kept in double: millions are kept at once.
+struct Point {
+    double X;
+    double Y;
+};
+
+std::vector<Corner> Corners(int n) {
+    std::vector<Corner> corners;
     for (int k = 0; k < n; ++k) {
         const long double angle = 2 * std::numbers::pi_v<long double> * k / n;
         corners.push_back({480 * std::sin(angle), 480 * std::cos(angle)});
@@ -29,18 +36,18 @@ std::vector<Point> Corners(int n) {
 }
 
 // Intersection of the lines p1p2 and p3p4 by the determinant formula.
-Point LineIntersection(Point p1, Point p2, Point p3, Point p4) {
+Point LineIntersection(Corner p1, Corner p2, Corner p3, Corner p4) {
     const long double cross12 = p1.X * p2.Y - p1.Y * p2.X;
     const long double cross34 = p3.X * p4.Y - p3.Y * p4.X;
     const long double det = (p1.X - p2.X) * (p3.Y - p4.Y) - (p1.Y - p2.Y) * (p3.X - p4.X);
-    return {(cross12 * (p3.X - p4.X) - (p1.X - p2.X) * cross34) / det,
-            (cross12 * (p3.Y - p4.Y) - (p1.Y - p2.Y) * cross34) / det};
+    return {static_cast<double>((cross12 * (p3.X - p4.X) - (p1.X - p2.X) * cross34) / det),
+            static_cast<double>((cross12 * (p3.Y - p4.Y) - (p1.Y - p2.Y) * cross34) / det)};
 }
 
 std::vector<Point> AllCrossings(int n) {
-    const std::vector<Point> corners = Corners(n);
+    const std::vector<Corner> corners = Corners(n);
     std::vector<Point> crossings;
-    crossings.reserve(static_cast<std::size_t>(n * (n - 1) * (n - 2) * (n - 3) / 24));
+    crossings.reserve(static_cast<std::size_t>(n) * (n - 1) * (n - 2) * (n - 3) / 24);
     for (int p = 0; p < n; ++p) {
         for (int q = p + 1; q < n; ++q) {
             for (int r = q + 1; r < n; ++r) {
@@ -66,7 +73,7 @@ struct Cluster {
 
 // The sweep runs along X + kSlant * Y rather than along X, so that the
 // many crossings on a symmetry axis or on one diagonal do not crowd one
-// sweep position: no diagonal of an n-gon with n <= 60 runs at the
+// sweep position: no diagonal of an n-gon with n <= 120 runs at the
 // irrational angle of this direction. Sweep positions lie within
 // +-kReach, since the crossings lie within the circle of radius 480.
 constexpr long double kSlant = 0.6180339887498949L;

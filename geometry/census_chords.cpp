@@ -1,0 +1,53 @@
+#include "geometry/census_chords.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/polygon_model.h"
+
+namespace orvandel {
+
+ChordSines::ChordSines(int n)
+    : edgeCount_(n),
+      sine_(static_cast<std::size_t>(n) + 1, 0.0L),
+      inverseSine_(static_cast<std::size_t>(n) + 1, 0.0L) {
+    // sin(k u) is taken as sin(min(k, n - k) u): near k = n the argument's
+    // own rounding would otherwise cost up to n times the last bit.
+    const long double u = std::numbers::pi_v<long double> / static_cast<long double>(n);
+    for (int k = 1; k < n; ++k) {
+        const long double sine = std::sin(u * static_cast<long double>(std::min(k, n - k)));
+        sine_[static_cast<std::size_t>(k)] = sine;
+        inverseSine_[static_cast<std::size_t>(k)] = 1 / sine;
+    }
+}
+
+long double ChordSines::ChordLength(int s) const {
+    return 2 * static_cast<long double>(kRadius) * sine_[static_cast<std::size_t>(s)];
+}
+
+void SortKeys(std::vector<ParameterKey>& keys, std::vector<ParameterKey>& scratch,
+              std::vector<std::uint32_t>& bucketStarts) {
+    const std::size_t count = keys.size();
+    if (count < 2) return;
+    const int bits = std::bit_width(count - 1);
+    const int keyBits = std::bit_width(*std::max_element(keys.begin(), keys.end()));
+    const int shift = std::max(0, keyBits - bits);
+    const std::size_t buckets = std::size_t{1} << bits;
+    bucketStarts.assign(buckets + 1, 0);
+    for (const ParameterKey key : keys) ++bucketStarts[(key >> shift) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) bucketStarts[b + 1] += bucketStarts[b];
+    scratch.resize(count);
+    for (const ParameterKey key : keys) scratch[bucketStarts[key >> shift]++] = key;
+    // Each bucket's start has moved to its end, which is the next one's start.
+    std::uint32_t begin = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const std::uint32_t end = bucketStarts[b];
+        if (end - begin > 1) std::sort(scratch.begin() + begin, scratch.begin() + end);
+        begin = end;
+    }
+    keys.swap(scratch);
+}
+
+}  // namespace orvandel
