@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "geometry/census.h"
 #include "geometry/polygon_model.h"
 #include "orvandel/version.h"
 
@@ -15,18 +16,22 @@ std::string HelpHint(const std::string& command = "") {
     return std::string("try '") + kProgram + (command.empty() ? "" : " " + command) + " --help'";
 }
 
-// Takes the one operand of a command about the N-gon, N from 3 to 60.
-void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::vector<std::string>& operands) {
-    if (operands.empty()) throw UsageError(command + " needs the edge count N (3..60)");
+// Takes the one operand of a command about the N-gon, N from 3 to highest.
+void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::vector<std::string>& operands,
+                   int highest) {
+    if (operands.empty()) {
+        throw UsageError(command + " needs the edge count N (" + std::to_string(kMinEdgeCount) + ".." +
+                         std::to_string(highest) + ")");
+    }
     if (operands.size() > 1) {
         throw UsageError("unexpected argument '" + operands[1] + "'; the edge count is already '" + operands[0] +
                          "'");
     }
-    arguments.EdgeCount = ParseEdgeCount(operands[0], kMinEdgeCount, kMaxEdgeCount);
+    arguments.EdgeCount = ParseEdgeCount(operands[0], kMinEdgeCount, highest);
 }
 
 void FinishRender(Arguments& arguments, const std::vector<std::string>& operands) {
-    TakeEdgeCount(arguments, "render", operands);
+    TakeEdgeCount(arguments, "render", operands, kMaxEdgeCount);
     if (arguments.OutputPath.empty()) throw UsageError("render needs an output file: -o FILE");
     if (arguments.Statistics && !arguments.Crossings) {
         throw UsageError("--statistics needs --crossings: the panel counts the crossings shown");
@@ -34,7 +39,11 @@ void FinishRender(Arguments& arguments, const std::vector<std::string>& operands
 }
 
 void FinishStats(Arguments& arguments, const std::vector<std::string>& operands) {
-    TakeEdgeCount(arguments, "stats", operands);
+    TakeEdgeCount(arguments, "stats", operands, kMaxCensusEdgeCount);
+}
+
+void FinishCensus(Arguments& arguments, const std::vector<std::string>& operands) {
+    TakeEdgeCount(arguments, "census", operands, kMaxCensusEdgeCount);
 }
 
 std::vector<CommandSpec> MakeCommandTable() {
@@ -57,9 +66,23 @@ std::vector<CommandSpec> MakeCommandTable() {
          Subcommand::Stats,
          "stats N",
          "Prints the statistics of the crossing points of the N-gon's diagonals\n"
-         "(N = 3..60), a row a line, label and value separated by a tab.",
+         "(N = 3..1000), a row a line, label and value separated by a tab. Up\n"
+         "to 60 they are the window's; above, the census gives the same rows.",
          {},
          FinishStats},
+        {"census",
+         Subcommand::Census,
+         "census N [--json]",
+         "Counts the N-gon with all its diagonals (N = 3..1000): the crossing\n"
+         "points by the number of diagonals through them, the segments and the\n"
+         "regions, and up to N = " + std::to_string(kMaxFaceEdgeCount) + " the regions by their number of sides;\n"
+         "every count is checked against the closed forms and Euler's formula.\n"
+         "Prints a row a line, label and value separated by a tab.",
+         {
+             {"json", 0, "", "print one JSON object instead",
+              [](Arguments& arguments, const std::string&) { arguments.Json = true; }},
+         },
+         FinishCensus},
     };
 }
 
@@ -90,7 +113,8 @@ std::string ProgramHelpText() {
             "\noptions:\n" + OptionHelpText({{"version", 0, "", "show the version", nullptr}}) +
             "\nexit status:\n"
             "  0  success\n"
-            "  1  a file could not be written or read, standard output included\n"
+            "  1  a file could not be written or read, standard output included,\n"
+            "     or the census could not vouch for its counts\n"
             "  2  the command line was refused\n";
     return text;
 }

@@ -8,7 +8,7 @@
 
 namespace orvandel {
 
-enum class Subcommand { Help, Version, Render, Stats };
+enum class Subcommand { Help, Version, Render, Stats, Census };
 
 struct Arguments {
     Subcommand Command = Subcommand::Help;
@@ -17,6 +17,7 @@ struct Arguments {
     std::string OutputPath;
     bool Crossings = false;
     bool Statistics = false;
+    bool Json = false;
 };
 
 // Bad command-line input; what() is the one line to show the user.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "cli/census_output.h"
+#include "geometry/census.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "platform/bitmap.h"
@@ -53,8 +55,13 @@ void Render(const Arguments& arguments) {
 }
 
 // The panel's rows with a value, a line each: label, a tab, the value.
-// The counts need only the search, not the pictures.
+// The counts need only the search, not the pictures; beyond the window's
+// edge counts the census gives them.
 void PrintStatistics(const Arguments& arguments, std::ostream& out) {
+    if (arguments.EdgeCount > kMaxEdgeCount) {
+        PrintStatisticsFromCensus(TakeCensus(arguments.EdgeCount, CensusDepth::Totals), out);
+        return;
+    }
     const auto scene = std::make_unique<Scene>();
     SetEdgeCount(scene->Model, static_cast<std::uint8_t>(arguments.EdgeCount));
     FindCrossings(scene->Crossings, scene->Model);
@@ -82,6 +89,15 @@ void RunCommand(const Arguments& arguments, std::ostream& out) {
         case Subcommand::Stats:
             PrintStatistics(arguments, out);
             break;
+        case Subcommand::Census: {
+            const Census census = TakeCensus(arguments.EdgeCount);
+            if (arguments.Json) {
+                PrintCensusJson(census, out);
+            } else {
+                PrintCensusRows(census, out);
+            }
+            break;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "geometry/census_error.h"
 #include "platform/picture_file.h"
 
 namespace {
@@ -23,25 +25,33 @@ int Fail(const char* problem, int status) {
     return status;
 }
 
+// Text is drawn through Qt's font engine, which needs a GUI application but
+// no display: the offscreen platform serves. Only drawing needs it; the
+// commands that print numbers start no GUI and load no fonts. Qt gets none
+// of our arguments, so it neither acts on nor removes any.
+std::unique_ptr<QGuiApplication> StartGuiFor(const orvandel::Arguments& arguments, char** argv) {
+    if (arguments.Command != orvandel::Subcommand::Render) return nullptr;
+    qInstallMessageHandler(DropQtDiagnostics);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;  // Qt keeps a reference to it for the application's life
+    return std::make_unique<QGuiApplication>(qtArgc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     try {
         const orvandel::Arguments arguments = orvandel::ParseArguments(words);
-        // Text is drawn through Qt's font engine, which needs a GUI
-        // application but no display: the offscreen platform serves. Qt gets
-        // none of our arguments, so it neither acts on nor removes any.
-        qInstallMessageHandler(DropQtDiagnostics);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        int qtArgc = 1;
-        QGuiApplication application(qtArgc, argv);
+        const auto application = StartGuiFor(arguments, argv);
         orvandel::RunCommand(arguments, std::cout);
         // Output lost on a full disk must not pass for success.
         if (!std::cout.flush()) return Fail("cannot write to standard output", kFileFailure);
     } catch (const orvandel::UsageError& error) {
         return Fail(error.what(), kUsageFailure);
     } catch (const orvandel::PictureFileError& error) {
+        return Fail(error.what(), kFileFailure);
+    } catch (const orvandel::CensusError& error) {
         return Fail(error.what(), kFileFailure);
     }
     return 0;

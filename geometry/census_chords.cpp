@@ -27,11 +27,27 @@ long double ChordSines::ChordLength(int s) const {
     return 2 * static_cast<long double>(kRadius) * sine_[static_cast<std::size_t>(s)];
 }
 
+namespace {
+
+// Most buckets hold a handful of keys, too few to be worth a call of std::sort.
+constexpr std::uint32_t kLargestInsertionSort = 24;
+
+void InsertionSort(ParameterKey* first, ParameterKey* end) {
+    for (ParameterKey* next = first + 1; next < end; ++next) {
+        const ParameterKey key = *next;
+        ParameterKey* hole = next;
+        for (; hole > first && *(hole - 1) > key; --hole) *hole = *(hole - 1);
+        *hole = key;
+    }
+}
+
+}  // namespace
+
 void SortKeys(std::vector<ParameterKey>& keys, std::vector<ParameterKey>& scratch,
               std::vector<std::uint32_t>& bucketStarts) {
     const std::size_t count = keys.size();
     if (count < 2) return;
-    const int bits = std::bit_width(count - 1);
+    const int bits = std::bit_width(count - 1) + 1;
     const int keyBits = std::bit_width(*std::max_element(keys.begin(), keys.end()));
     const int shift = std::max(0, keyBits - bits);
     const std::size_t buckets = std::size_t{1} << bits;
@@ -44,7 +60,11 @@ void SortKeys(std::vector<ParameterKey>& keys, std::vector<ParameterKey>& scratc
     std::uint32_t begin = 0;
     for (std::size_t b = 0; b < buckets; ++b) {
         const std::uint32_t end = bucketStarts[b];
-        if (end - begin > 1) std::sort(scratch.begin() + begin, scratch.begin() + end);
+        if (end - begin > kLargestInsertionSort) {
+            std::sort(scratch.begin() + begin, scratch.begin() + end);
+        } else if (end - begin > 1) {
+            InsertionSort(scratch.data() + begin, scratch.data() + end);
+        }
         begin = end;
     }
     keys.swap(scratch);

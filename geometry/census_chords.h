@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -45,12 +46,13 @@ private:
 
 // A parameter in [0, 1) as a fixed-point integer with 63 fraction bits, a
 // resolution of 1e-19: finer than the long double it comes from for every
-// parameter from 1/2 on, and it sorts as an integer.
+// parameter from 1/2 on, and it sorts as an integer. Rounding to nearest
+// keeps the conversion one instruction, without a change of rounding mode.
 using ParameterKey = std::uint64_t;
 inline constexpr long double kKeyScale = 9223372036854775808.0L;  // 2^63
 inline constexpr ParameterKey kHalfKey = ParameterKey{1} << 62;
 
-inline ParameterKey KeyOf(long double t) { return static_cast<ParameterKey>(t * kKeyScale); }
+inline ParameterKey KeyOf(long double t) { return static_cast<ParameterKey>(std::llrint(t * kKeyScale)); }
 inline long double ParameterOf(ParameterKey key) { return static_cast<long double>(key) / kKeyScale; }
 
 // Crossings on one chord closer than this (in pixels) are one point. The
@@ -90,29 +92,29 @@ template <typename Entry, typename KeyOfEntry, typename OnGroup>
 void ForEachCoincidentGroup(std::span<const Entry> sorted, KeyOfEntry keyOf, long double chordLength,
                             CoincidenceMargin& margin, OnGroup onGroup) {
     const ParameterKey tolerance = ToleranceKey(chordLength);
-    const long double pixelsPerKey = chordLength / kKeyScale;
+    ParameterKey widestGroup = 0;
+    ParameterKey narrowestGap = std::numeric_limits<ParameterKey>::max();
     std::size_t first = 0;
     while (first < sorted.size()) {
         std::size_t end = first + 1;
         while (end < sorted.size() && keyOf(sorted[end]) - keyOf(sorted[end - 1]) <= tolerance) ++end;
-        const ParameterKey low = keyOf(sorted[first]);
         const ParameterKey high = keyOf(sorted[end - 1]);
-        if (const long double scatter = static_cast<long double>(high - low) * pixelsPerKey;
-            scatter > margin.LargestScatter) {
-            margin.LargestScatter = scatter;
-        }
-        if (end < sorted.size()) {
-            const long double gap = static_cast<long double>(keyOf(sorted[end]) - high) * pixelsPerKey;
-            if (gap < margin.SmallestDistinctDistance) margin.SmallestDistinctDistance = gap;
-        }
+        widestGroup = std::max(widestGroup, high - keyOf(sorted[first]));
+        if (end < sorted.size()) narrowestGap = std::min(narrowestGap, keyOf(sorted[end]) - high);
         onGroup(first, end);
         first = end;
+    }
+    const long double pixelsPerKey = chordLength / kKeyScale;
+    margin.LargestScatter = std::max(margin.LargestScatter, static_cast<long double>(widestGroup) * pixelsPerKey);
+    if (narrowestGap != std::numeric_limits<ParameterKey>::max()) {
+        margin.SmallestDistinctDistance =
+            std::min(margin.SmallestDistinctDistance, static_cast<long double>(narrowestGap) * pixelsPerKey);
     }
 }
 
 // Sorts keys in place, scratch being reused between calls: a bucket pass
-// on the leading bits spreads them over about as many buckets as keys,
-// and each bucket is then sorted on its own.
+// on the leading bits spreads them over about twice as many buckets as
+// keys, and each bucket is then sorted on its own.
 void SortKeys(std::vector<ParameterKey>& keys, std::vector<ParameterKey>& scratch,
               std::vector<std::uint32_t>& bucketStarts);
 

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli_process.h"
 #include "command_conventions.h"
 #include "folder_state.h"
 #include "permission_override.h"
@@ -28,26 +29,6 @@
 
 namespace orvandel {
 namespace {
-
-struct Outcome {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-// An exit by a signal counts as -1, which no expectation accepts.
-Outcome RunProcess(QProcess& process, const QStringList& arguments) {
-    process.start(ORVANDEL_CLI, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Outcome RunCli(const QStringList& arguments) {
-    QProcess process;
-    return RunProcess(process, arguments);
-}
 
 // The exit status of a child that could not be set up; no test expects it.
 constexpr int kSetupFailed = 125;
@@ -79,17 +60,6 @@ struct Expected {
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Exit statuses: 2 for a refused command line, 1 for a file not written.
-constexpr int kUsageStatus = 2;
-constexpr int kFileStatus = 1;
-
-void ExpectOneLineError(const Outcome& outcome, int status) {
-    EXPECT_EQ(outcome.exitCode, status);
-    EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
-    EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.startsWith("orvandel-cli: ")) << outcome.err.toStdString();
 }
 
 TEST(CliRender, SavesTheBasePictureAsBmpAndPng) {
@@ -198,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"HelpOfRender", {"help", "render"}, 0, Stream::Out, kRenderUsage},
         ConventionCase{"StatsHelp", {"stats", "--help"}, 0, Stream::Out, "usage: orvandel-cli stats N"},
         ConventionCase{"Stats", {"stats", "--", "5"}, 0, Stream::Out, "edges/angles\t5"},
+        ConventionCase{"CensusHelp", {"census", "--help"}, 0, Stream::Out, "usage: orvandel-cli census N [--json]"},
+        ConventionCase{"Census", {"census", "--", "5"}, 0, Stream::Out, "n\t5"},
         ConventionCase{"UnknownOption", {"--bogus"}, 2, Stream::Err,
                        "orvandel-cli: unknown option '--bogus'; try 'orvandel-cli --help'"},
         ConventionCase{"UnknownRenderOption", {"render", "5", "--bogus", "--help"}, 2, Stream::Err,
@@ -214,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliHelp, NamesEveryCommandAndOption) {
     const QString program = RunCli({"--help"}).out;
-    for (const char* command : {"render N -o FILE", "stats N", "--version", "exit status"}) {
+    for (const char* command : {"render N -o FILE", "stats N", "census N [--json]", "--version", "exit status"}) {
         EXPECT_TRUE(program.contains(command)) << command;
     }
     const QString render = RunCli({"render", "--help"}).out;
@@ -274,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"StatsWithOutput", {"stats", "5", "-o", "@/a.bmp"}},
         BadInput{"StatsWithoutCount", {"stats"}},
         BadInput{"StatsWithCrossings", {"stats", "5", "--crossings"}},
-        BadInput{"StatsOutOfRange", {"stats", "61"}},
+        BadInput{"StatsOutOfRange", {"stats", "1001"}},
         BadInput{"OutputOfStats", {"stats", "5", "--output=@/a.bmp"}},
         BadInput{"ShortOptionsTogether", {"render", "5", "-ho", "@/a.bmp"}},
         BadInput{"HelpOfUnknownCommand", {"help", "draw"}},
