@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/render_picture.h"
 #include "geometry/census.h"
 #include "geometry/polygon_model.h"
+#include "render/vector_figure.h"
 #include "orvandel/version.h"
 
 namespace orvandel {
@@ -31,11 +33,28 @@ void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::
 }
 
 void FinishRender(Arguments& arguments, const std::vector<std::string>& operands) {
-    TakeEdgeCount(arguments, "render", operands, kMaxEdgeCount);
+    TakeEdgeCount(arguments, "render", operands, kMaxVectorEdgeCount);
     if (arguments.OutputPath.empty()) throw UsageError("render needs an output file: -o FILE");
     if (arguments.Statistics && !arguments.Crossings) {
         throw UsageError("--statistics needs --crossings: the panel counts the crossings shown");
     }
+    if (arguments.Crossings && arguments.EdgeCount > kMaxCrossingsEdgeCount) {
+        throw UsageError("--crossings draws the crossings for N up to " + std::to_string(kMaxCrossingsEdgeCount));
+    }
+}
+
+int ParseSize(const std::string& word) {
+    const std::string problem = "the size must be a whole number of pixels from " +
+                                std::to_string(kMinPictureSize) + " to " + std::to_string(kMaxPictureSize) +
+                                ", not '" + word + "'";
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const bool digitsOnly = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || value < kMinPictureSize ||
+        value > kMaxPictureSize) {
+        throw UsageError(problem);
+    }
+    return value;
 }
 
 void FinishStats(Arguments& arguments, const std::vector<std::string>& operands) {
@@ -50,13 +69,21 @@ std::vector<CommandSpec> MakeCommandTable() {
     return {
         {"render",
          Subcommand::Render,
-         "render N -o FILE [--crossings [--statistics]]",
-         "Draws the figure of the regular N-gon (N = 3..60) with its edges and\n"
-         "diagonals and saves it; FILE ends in .bmp or .png.",
+         "render N -o FILE [--size PIXELS] [--crossings [--statistics]]",
+         "Draws the figure of the regular N-gon (N = 3..1000) with its edges and\n"
+         "diagonals and saves it; FILE ends in .bmp, .png or .svg.\n"
+         "At the default size of 1001 pixels and N up to 60, the PNG and BMP are\n"
+         "the window's own pixel-exact picture, drawn without anti-aliasing.\n"
+         "Any other size, and N above 60, is drawn from the exact geometry with\n"
+         "anti-aliasing, the dots, markers and line widths in proportion; BMP is\n"
+         "for 1001 pixels only. An SVG holds the same picture as vectors, and\n"
+         "--size sets its width and height.",
          {
              {"output", 'o', "FILE", "the picture file to write, replaced only by a complete one",
               [](Arguments& arguments, const std::string& value) { arguments.OutputPath = value; }},
-             {"crossings", 0, "", "add the crossing markers",
+             {"size", 0, "PIXELS", "the picture's side, 16..16000 pixels (default 1001)",
+              [](Arguments& arguments, const std::string& value) { arguments.Size = ParseSize(value); }},
+             {"crossings", 0, "", "add the crossing markers (N up to 60)",
               [](Arguments& arguments, const std::string&) { arguments.Crossings = true; }},
              {"statistics", 0, "", "add the statistics panel (needs --crossings)",
               [](Arguments& arguments, const std::string&) { arguments.Statistics = true; }},

@@ -18,6 +18,7 @@ struct Arguments {
     bool Crossings = false;
     bool Statistics = false;
     bool Json = false;
+    int Size = 1001;  // pixels a side
 };
 
 // Bad command-line input; what() is the one line to show the user.

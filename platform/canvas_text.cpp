@@ -68,8 +68,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     Damage(box);
 }
 
-int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
-}
+int TCanvas::TextWidth(const std::string& text) const { return orvandel::TextWidth(Font, text); }
 
 }  // namespace orvandel

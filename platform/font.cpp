@@ -62,4 +62,13 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
+int TextWidth(const TFont& font, const std::string& text) {
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+FontSizing SizingOf(const TFont& font) {
+    const QFont qtFont = ToQFont(font);
+    return {qtFont.pixelSize(), QFontMetrics(qtFont).ascent()};
+}
+
 }  // namespace orvandel

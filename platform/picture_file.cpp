@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include <QBuffer>
@@ -22,7 +23,15 @@ namespace {
 }
 
 const char* FormatName(PictureFormat format) {
-    return format == PictureFormat::Png ? "PNG" : "BMP";
+    switch (format) {
+        case PictureFormat::Bmp:
+            return "BMP";
+        case PictureFormat::Png:
+            return "PNG";
+        case PictureFormat::Svg:
+            break;
+    }
+    throw std::invalid_argument("SVG is not a pixel format");
 }
 
 // Replacing a device, a pipe or a socket with a regular file would destroy
@@ -69,7 +78,26 @@ QString OpenFailure(const QString& path, const QSaveFile& file) {
 
 }  // namespace
 
+std::optional<PictureFormat> FormatOfFileName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "bmp") return PictureFormat::Bmp;
+    if (suffix == "png") return PictureFormat::Png;
+    if (suffix == "svg") return PictureFormat::Svg;
+    return std::nullopt;
+}
+
 void WritePictureFile(const QImage& image, const QString& path, PictureFormat format) {
+    const char* formatName = FormatName(format);
+    CheckPictureTarget(path);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, formatName);
+    if (!writer.write(image)) Fail(path, writer.errorString());
+    WriteWholeFile(encoded, path);
+}
+
+void CheckPictureTarget(const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) Fail(path, "it is a folder");
     RefuseSpecialFile(path);
@@ -82,21 +110,18 @@ void WritePictureFile(const QImage& image, const QString& path, PictureFormat fo
     if (target.exists() && (!target.isWritable() || !(target.permissions() & kAnyWrite))) {
         Fail(path, "the file is read-only");
     }
+}
 
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, FormatName(format));
-    if (!writer.write(image)) Fail(path, writer.errorString());
-
+void WriteWholeFile(QByteArrayView bytes, const QString& path) {
+    CheckPictureTarget(path);
     // QSaveFile writes beside the target and renames over it on commit; its
     // destructor removes the temporary file whenever commit is not reached.
     // The system reports no reason for a short write, only for the next one,
     // so the rest is written until the file gives a reason or takes it all.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) Fail(path, OpenFailure(path, file));
-    for (qint64 written = 0; written < encoded.size();) {
-        const qint64 more = file.write(encoded.constData() + written, encoded.size() - written);
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
         if (more <= 0) Fail(path, file.errorString());
         written += more;
     }

@@ -1,31 +1,35 @@
 #include "render/statistics_panel.h"
 
 #include "geometry/checked.h"
+#include "platform/font.h"
 #include "platform/format.h"
 
 namespace orvandel {
 namespace {
 
-constexpr TRect kPanel = {600, 100, 800, 800};
-constexpr int kValueRight = 790;
 constexpr int kOtherMultiplicities = 9;
-constexpr int kFontHeight = 20;
 // The frame, two pixels wide, covers the panel's last columns; text ends
 // before them with a pixel to spare.
-constexpr int kTextRight = kPanel.Right - 3;
+constexpr int kTextRight = kStatisticsPanel.Right - 3;
+
+}  // namespace
+
+TFont StatisticsFont() {
+    TFont font;
+    font.Name = "arial";
+    font.Height = 20;
+    font.Color = clBlack;
+    return font;
+}
 
 // At the panel's font height the closing line, in Liberation Sans (Arial's
 // metrics), runs into the right frame; a label too wide for the panel is
 // drawn a pixel smaller at a time, at its own place, until it fits.
-void DrawLabel(TCanvas& area, const StatisticsRow& row) {
-    while (area.Font.Height > 1 && row.LabelX + area.TextWidth(row.Label) > kTextRight) {
-        --area.Font.Height;
-    }
-    area.TextOut(row.LabelX, row.Y, row.Label);
-    area.Font.Height = kFontHeight;
+TFont LabelFont(const StatisticsRow& row) {
+    TFont font = StatisticsFont();
+    while (font.Height > 1 && row.LabelX + TextWidth(font, row.Label) > kTextRight) --font.Height;
+    return font;
 }
-
-}  // namespace
 
 Tally TallyCrossings(const CrossingTable& table) {
     Tally tally{};
@@ -67,7 +71,7 @@ void DrawStatisticsPanel(Scene& scene) {
 
     area.Brush.Color = clWhite;
     area.Brush.Style = TBrushStyle::bsSolid;
-    area.FillRect(kPanel);
+    area.FillRect(kStatisticsPanel);
 
     area.Pen.Width = 2;
     area.Pen.Color = clBlack;
@@ -78,15 +82,14 @@ void DrawStatisticsPanel(Scene& scene) {
     area.LineTo(600, 100);
 
     area.Brush.Style = TBrushStyle::bsClear;
-    area.Font.Name = "arial";
-    area.Font.Height = kFontHeight;
-    area.Font.Color = clBlack;
     for (const StatisticsRow& row : rows) {
-        DrawLabel(area, row);
+        area.Font = LabelFont(row);
+        area.TextOut(row.LabelX, row.Y, row.Label);
+        area.Font = StatisticsFont();
         if (row.Value) {
             const std::string value = IntToStr(*row.Value);
             const int width = CheckedNarrow<std::uint16_t>(area.TextWidth(value), "text width");
-            area.TextOut(kValueRight - width, row.Y, value);
+            area.TextOut(kStatisticsValueRight - width, row.Y, value);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "geometry/crossing_table.h"
+#include "platform/canvas.h"
+#include "platform/rect.h"
 #include "render/scene.h"
 
 namespace orvandel {
@@ -17,6 +19,12 @@ using Tally = std::array<std::uint16_t, 10>;
 
 Tally TallyCrossings(const CrossingTable& table);
 
+// Where the panel lies on the drawing area, where its values end, and the
+// face its text is drawn in.
+inline constexpr TRect kStatisticsPanel = {600, 100, 800, 800};
+inline constexpr int kStatisticsValueRight = 790;
+TFont StatisticsFont();
+
 // One line of the panel: its label at (LabelX, Y) and, for most rows, a
 // value drawn right-aligned to end at x = 790.
 struct StatisticsRow {
@@ -25,6 +33,10 @@ struct StatisticsRow {
     int Y;
     std::optional<std::int32_t> Value;
 };
+
+// The font a row's label is drawn in: the panel's own, or smaller for a
+// label too wide for the panel.
+TFont LabelFont(const StatisticsRow& row);
 
 // The panel's lines, top to bottom, for the scene's n and crossing table.
 std::vector<StatisticsRow> StatisticsRows(const Scene& scene);

@@ -1,0 +1,101 @@
+#include "cli/render_picture.h"
+
+#include <memory>
+
+#include <QString>
+
+#include "geometry/crossing_rank.h"
+#include "geometry/crossings.h"
+#include "platform/bitmap.h"
+#include "platform/picture_file.h"
+#include "platform/svg_writer.h"
+#include "platform/vector_raster.h"
+#include "render/crossing_markers.h"
+#include "render/figure.h"
+#include "render/scene.h"
+#include "render/statistics_panel.h"
+#include "render/vector_figure.h"
+#include "render/vector_statistics_panel.h"
+
+namespace orvandel {
+namespace {
+
+PictureFormat FormatOf(const std::string& path) {
+    const auto format = FormatOfFileName(QString::fromStdString(path));
+    if (!format) {
+        throw UsageError("cannot tell the picture type of '" + path +
+                         "': the name must end in .bmp, .png or .svg");
+    }
+    return *format;
+}
+
+// A window-less stand-in for the drawing area: the bitmap FlushScreen copies to.
+struct HeadlessScene {
+    TBitmap DrawingArea{kDrawingAreaSize, kDrawingAreaSize};
+    std::unique_ptr<Scene> State = std::make_unique<Scene>();
+};
+
+std::unique_ptr<HeadlessScene> MakeScene(int edgeCount) {
+    auto headless = std::make_unique<HeadlessScene>();
+    SetEdgeCount(headless->State->Model, static_cast<std::uint8_t>(edgeCount));
+    CreateScene(*headless->State, headless->DrawingArea.Canvas());
+    RefreshAll(headless->State->Pictures);
+    return headless;
+}
+
+// Without crossings the file holds BasePicture, as the window saves it;
+// with them, what the drawing area shows after the search (and the panel).
+void RenderPixelExact(const Arguments& arguments, PictureFormat format) {
+    const auto headless = MakeScene(arguments.EdgeCount);
+    Scene& scene = *headless->State;
+    const TBitmap* picture = &scene.Pictures.BasePicture;
+    if (arguments.Crossings) {
+        ShowCrossings(scene);
+        if (arguments.Statistics) DrawStatisticsPanel(scene);
+        picture = &headless->DrawingArea;
+    }
+    WritePictureFile(picture->Image(), QString::fromStdString(arguments.OutputPath), format);
+}
+
+// The same picture from the geometry itself, for any size and as vectors.
+VectorPicture ScalablePicture(const Arguments& arguments) {
+    VectorPicture picture = VectorFigure(arguments.EdgeCount, PenColor(PenState{}));
+    if (arguments.Crossings) {
+        const auto scene = std::make_unique<Scene>();
+        SetEdgeCount(scene->Model, static_cast<std::uint8_t>(arguments.EdgeCount));
+        FindCrossings(scene->Crossings, scene->Model);
+        RankCrossings(scene->Crossings);
+        AddVectorMarkers(picture, scene->Crossings, arguments.EdgeCount);
+        if (arguments.Statistics) AddVectorStatisticsPanel(picture, StatisticsRows(*scene));
+    }
+    return picture;
+}
+
+}  // namespace
+
+void RenderPicture(const Arguments& arguments) {
+    const PictureFormat format = FormatOf(arguments.OutputPath);
+    if (format == PictureFormat::Bmp && arguments.Size != kDrawingAreaSize) {
+        throw UsageError("BMP pictures are " + std::to_string(kDrawingAreaSize) +
+                         " pixels; use .png or .svg for other sizes");
+    }
+    const bool pixelExact = format != PictureFormat::Svg && arguments.Size == kDrawingAreaSize &&
+                            arguments.EdgeCount <= kMaxEdgeCount;
+    if (pixelExact) {
+        RenderPixelExact(arguments, format);
+        return;
+    }
+    // A large picture takes seconds to draw: a target that cannot take it
+    // is refused first.
+    const QString path = QString::fromStdString(arguments.OutputPath);
+    CheckPictureTarget(path);
+    const VectorPicture picture = ScalablePicture(arguments);
+    if (format == PictureFormat::Svg) {
+        const std::string document = SvgDocument(picture, arguments.Size);
+        WriteWholeFile(QByteArrayView(document.data(), static_cast<qsizetype>(document.size())), path);
+    } else {
+        WriteWholeFile(VectorPng(picture, arguments.Size), path);
+    }
+}
+
+}  // namespace orvandel

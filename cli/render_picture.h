@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/arguments.h"
+
+namespace orvandel {
+
+// Picture sizes the render command accepts, in pixels a side. The drawing
+// area's own size is the default and keeps its pixel-exact picture.
+inline constexpr int kDrawingAreaSize = 1001;
+inline constexpr int kMinPictureSize = 16;
+inline constexpr int kMaxPictureSize = 16000;
+// The crossings come from the window's own search, which serves its n.
+inline constexpr int kMaxCrossingsEdgeCount = 60;
+
+// Draws the picture the arguments ask for and writes it whole or not at all;
+// throws UsageError or PictureFileError.
+void RenderPicture(const Arguments& arguments);
+
+}  // namespace orvandel

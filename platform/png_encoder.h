@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <memory>
+
+namespace orvandel {
+
+// Encodes a PNG picture (8-bit RGB) band by band as its rows are drawn, so a
+// picture far larger than memory would hold whole needs only one band and
+// the compressed bytes. Rows come top to bottom; Finish returns the file.
+class PngEncoder {
+public:
+    PngEncoder(int width, int height);
+    ~PngEncoder();
+    PngEncoder(const PngEncoder&) = delete;
+    PngEncoder& operator=(const PngEncoder&) = delete;
+
+    // Adds all rows of a band (Format_RGB32, the picture's width).
+    void AddRows(const QImage& band);
+    // The whole file; every row of the picture must have been added.
+    QByteArray Finish();
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> stream_;
+};
+
+}  // namespace orvandel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace orvandel {
+
+// A picture as a list of shapes in paint order, later ones over earlier
+// ones, for writers that scale it to any size. Coordinates are continuous
+// drawing-area units: the picture is Width x Height units, and pixel (i, j)
+// of the drawing area covers the unit square from (i, j) to (i + 1, j + 1),
+// so its centre lies at (i + 0.5, j + 0.5).
+struct VectorPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// A straight stroke with round ends, as a round pen traces it.
+struct VectorLine {
+    VectorPoint From;
+    VectorPoint To;
+    double Width = 1;
+    TColor Color = clBlack;
+};
+
+struct VectorCircle {
+    VectorPoint Centre;
+    double Radius = 0;
+    std::optional<TColor> Fill;
+    std::optional<TColor> Stroke;  // centred on the circle
+    double StrokeWidth = 1;
+};
+
+struct VectorRect {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+    std::optional<TColor> Fill;
+    std::optional<TColor> Stroke;  // centred on the rectangle's edges
+    double StrokeWidth = 1;
+};
+
+// A filled polygon without an outline.
+struct VectorPolygon {
+    std::vector<VectorPoint> Corners;
+    TColor Fill = clBlack;
+};
+
+// One line of text in the program's text face (Arial, which Liberation Sans
+// stands in for), starting or ending at Anchor on its baseline.
+struct VectorText {
+    VectorPoint Anchor;
+    std::string Text;
+    double PixelSize = 12;
+    TColor Color = clBlack;
+    bool AnchorAtEnd = false;
+};
+
+using VectorShape = std::variant<VectorLine, VectorCircle, VectorRect, VectorPolygon, VectorText>;
+
+struct VectorPicture {
+    std::string Title;  // what the picture shows, in a sentence
+    double Width = 1001;
+    double Height = 1001;
+    std::vector<VectorShape> Shapes;
+};
+
+}  // namespace orvandel

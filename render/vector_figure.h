@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry/crossing_table.h"
+#include "platform/color.h"
+#include "platform/vector_picture.h"
+
+namespace orvandel {
+
+// The figure of the regular n-gon as shapes, for pictures of any size: the
+// same elements, colours and proportions as the drawing area's figure, the
+// vertices at their exact positions rather than at whole pixels. n may go
+// beyond what the window shows, up to kMaxVectorEdgeCount.
+inline constexpr int kMaxVectorEdgeCount = 1000;
+
+// The exact position of vertex i (1..n) in drawing-area units.
+VectorPoint VectorVertex(int n, int i);
+
+// Background, white disc, every chord in chordColour, the vertex and centre
+// dots and the circle, in the order the drawing area paints them.
+VectorPicture VectorFigure(int n, TColor chordColour);
+
+// The background and the white disc alone, the ground that a figure's
+// chords and dots are drawn on.
+VectorPicture VectorGround(int n);
+// The chords, the dots and the circle, over whatever the picture holds.
+void AddVectorChordsAndDots(VectorPicture& picture, int n, TColor chordColour);
+
+// Every crossing point of the figure, n rotated copies of each table entry,
+// as a dot in the colour of its multiplicity, in table order.
+void AddVectorMarkers(VectorPicture& picture, const CrossingTable& table, int n);
+
+}  // namespace orvandel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/vector_picture.h"
+#include "render/statistics_panel.h"
+
+namespace orvandel {
+
+// The statistics panel as shapes and text over the picture: the white box
+// with its black frame two pixels wide, each row's label and its value
+// ending at the value column, as the drawing area shows them.
+void AddVectorStatisticsPanel(VectorPicture& picture, const std::vector<StatisticsRow>& rows);
+
+}  // namespace orvandel
