@@ -153,7 +153,7 @@ class CliConventions : public ::testing::TestWithParam<ConventionCase> {};
 TEST_P(CliConventions, AreKept) { CheckConvention(ORVANDEL_CLI, GetParam()); }
 
 const QString kProgramUsage = "usage: orvandel-cli COMMAND [OPTIONS] N";
-const QString kRenderUsage = "usage: orvandel-cli render N -o FILE [--crossings [--statistics]]";
+const QString kRenderUsage = "usage: orvandel-cli render N -o FILE [--size PIXELS] [--crossings [--statistics]]";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, CliConventions,
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Spaced", {"render", " 5", "-o", "@/a.bmp"}},
         BadInput{"Exponent", {"render", "1e1", "-o", "@/a.bmp"}},
         BadInput{"BelowRange", {"render", "2", "-o", "@/a.bmp"}},
-        BadInput{"AboveRange", {"render", "61", "-o", "@/a.bmp"}},
+        BadInput{"AboveRange", {"render", "1001", "-o", "@/a.bmp"}},
         BadInput{"TwoCounts", {"render", "5", "6", "-o", "@/a.bmp"}},
         BadInput{"UnknownOption", {"render", "5", "--colour", "-o", "@/a.bmp"}},
         BadInput{"MissingOutput", {"render", "5"}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,6 +92,20 @@ TEST(DecimalComma, CommandLineStatisticsAreTheSameAsInTheCLocale) {
         EXPECT_EQ(german.Out, plain.Out) << n;
     }
     EXPECT_TRUE(RunCli({"stats", "60"}).Out.contains("\ndiagonals\t1710\n"));
+}
+
+TEST(DecimalComma, SvgPicturesAreTheSameAsInTheCLocale) {
+    QTemporaryDir folder;
+    const QString german = folder.filePath("german.svg");
+    const QString plain = folder.filePath("plain.svg");
+    ASSERT_EQ(RunCli({"render", "9", "--crossings", "--statistics", "-o", german}).ExitCode, 0);
+    ASSERT_EQ(RunCli({"render", "9", "--crossings", "--statistics", "-o", plain}, {"LC_ALL=C"}).ExitCode, 0);
+    QFile germanFile(german);
+    QFile plainFile(plain);
+    ASSERT_TRUE(germanFile.open(QIODevice::ReadOnly) && plainFile.open(QIODevice::ReadOnly));
+    const QByteArray document = germanFile.readAll();
+    EXPECT_EQ(document, plainFile.readAll());
+    EXPECT_TRUE(document.contains(" r=\"2.5\"/>"));
 }
 
 }  // namespace
