@@ -57,6 +57,19 @@ void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span span, 
     painted.Add(first, last, y);
 }
 
+// Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
+// long, so they are filled with 16-byte stores, the last one overlapping
+// the one before it, rather than with a loop of a library call.
+void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
+    if (count < 4) {
+        for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
+        return;
+    }
+    const std::uint32_t four[4] = {rgb, rgb, rgb, rgb};
+    for (std::int64_t i = 0; i + 4 <= count; i += 4) std::memcpy(p + i, four, sizeof four);
+    std::memcpy(p + count - 4, four, sizeof four);
+}
+
 Span Shifted(Span span, std::int64_t offset) { return {span.First + offset, span.Last + offset}; }
 
 // A one-pixel line walked with a pixel pointer: the figure's 1770 chords at
@@ -196,20 +209,13 @@ void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts
     PaintedBox box;
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::uint32_t* row = rows[y];
-        std::int64_t first = std::numeric_limits<std::int64_t>::max();
+        std::int64_t first = -1;
         std::int64_t last = -1;
-        covered.ForEachSet(
-            y,
-            [&](std::int64_t x) {
-                row[x] = penRgb;
-                first = std::min(first, x);
-                last = x;
-            },
-            [&](std::int64_t from, std::int64_t count) {
-                std::fill_n(row + from, count, penRgb);
-                first = std::min(first, from);
-                last = from + count - 1;
-            });
+        covered.ForEachRun(y, [&](std::int64_t from, std::int64_t count) {
+            FillPixels(row + from, count, penRgb);
+            if (first < 0) first = from;
+            last = from + count - 1;
+        });
         if (last >= 0) box.Add(first, last, y);
     }
     Damage(box.Rect());
@@ -270,20 +276,13 @@ void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::uint32_t* target = to[y];
         const std::uint32_t* origin = from[y];
-        std::int64_t first = std::numeric_limits<std::int64_t>::max();
+        std::int64_t first = -1;
         std::int64_t last = -1;
-        covered.ForEachSet(
-            y,
-            [&](std::int64_t x) {
-                target[x] = origin[x];
-                first = std::min(first, x);
-                last = x;
-            },
-            [&](std::int64_t at, std::int64_t count) {
-                std::memmove(target + at, origin + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
-                first = std::min(first, at);
-                last = at + count - 1;
-            });
+        covered.ForEachRun(y, [&](std::int64_t at, std::int64_t count) {
+            std::memmove(target + at, origin + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            if (first < 0) first = at;
+            last = at + count - 1;
+        });
         if (last >= 0) copied.Add(first, last, y);
     }
     Damage(copied.Rect());

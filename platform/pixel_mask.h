@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/point.h"
+#include "platform/rect.h"
 
 namespace orvandel {
 
@@ -28,30 +29,53 @@ public:
     // Drops every pixel at or beyond column width or row height.
     void ClipTo(std::int64_t width, std::int64_t height);
 
+    // Row y as 64-bit words, pixel x at bit x % 64 of word x / 64; bits at
+    // and beyond the width stay clear.
+    std::int64_t Words() const { return words_; }
+    std::uint64_t* RowBits(std::int64_t y) { return Row(y); }
+    const std::uint64_t* RowBits(std::int64_t y) const { return Row(y); }
+    void ClearSpareBits(std::int64_t y);
+
     // ORs row sourceY of a mask of the same width into row y.
-    void OrRow(std::int64_t y, const PixelMask& source, std::int64_t sourceY);
+    void OrRow(std::int64_t y, const PixelMask& source, std::int64_t sourceY) {
+        std::uint64_t* to = Row(y);
+        const std::uint64_t* from = source.Row(sourceY);
+        for (std::int64_t w = 0; w < words_; ++w) to[w] |= from[w];
+    }
 
     // ORs row sourceY of source, moved right by shift pixels (left when
     // negative), into row y; bits moved past either edge drop out.
     void OrShifted(std::int64_t y, const PixelMask& source, std::int64_t sourceY, std::int64_t shift);
 
-    // Applies pixel(x) to every set pixel x of row y, left to right. A word
-    // of 64 set pixels goes to span(first, count) instead, for a block fill
-    // or copy.
-    template <typename Pixel, typename Span>
-    void ForEachSet(std::int64_t y, Pixel&& pixel, Span&& span) const {
+    // Calls run(first, count) for each run of set pixels of row y, left to
+    // right. Runs are found a word at a time by counting bits, so a long run
+    // costs no more than a short one.
+    template <typename Run>
+    void ForEachRun(std::int64_t y, Run&& run) const {
         const std::uint64_t* row = Row(y);
+        std::int64_t open = -1;  // where a run that reached the last word's top began
         for (std::int64_t w = 0; w < words_; ++w) {
             std::uint64_t bits = row[w];
-            if (bits == ~std::uint64_t{0}) {
-                span(w * 64, std::int64_t{64});
-                continue;
+            const std::int64_t base = w * 64;
+            if (open >= 0) {
+                if (bits == ~std::uint64_t{0}) continue;
+                const int ones = std::countr_one(bits);
+                run(open, base + ones - open);
+                open = -1;
+                bits &= ~std::uint64_t{0} << ones;  // ones < 64 here
             }
             while (bits != 0) {
-                pixel(w * 64 + std::countr_zero(bits));
-                bits &= bits - 1;
+                const int first = std::countr_zero(bits);
+                const int ones = std::countr_one(bits >> first);
+                if (first + ones == 64) {
+                    open = base + first;
+                    break;
+                }
+                run(base + first, std::int64_t{ones});
+                bits &= ~std::uint64_t{0} << (first + ones);
             }
         }
+        if (open >= 0) run(open, words_ * 64 - open);
     }
 
 private:
@@ -91,6 +115,16 @@ public:
         bits_.Set(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
         empty_ = false;
     }
+    // Add for each point in turn, with the mask's layout read once.
+    void Add(std::span<const TPoint> points);
+
+    // For callers that work points out by the hundred thousand: a point as
+    // its bit number, (y + margin) * RowPitch() + x + margin, added with
+    // no test. Every number must belong to a point the mask keeps, that is
+    // one within Kept().
+    std::int64_t RowPitch() const { return bits_.Words() * 64; }
+    TRect Kept() const;
+    void AddBitNumbers(std::span<const std::uint32_t> numbers);
     // Adds the points of another mask over the same surface and margin.
     void Merge(const PlacementMask& other);
 

@@ -7,5 +7,6 @@ struct TPoint {
     int Y = 0;
     friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
 };
+static_assert(sizeof(TPoint) == 2 * sizeof(int), "a column and a row, nothing between");
 
 }  // namespace orvandel

@@ -9,42 +9,12 @@
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "platform/pixel_mask.h"
+#include "render/crossing_marker_corners.h"
 
 namespace orvandel {
 namespace {
 
 constexpr int kDotSize = 5;
-
-struct Rotation {
-    float Sin;
-    float Cos;
-};
-using RotationTable = std::array<Rotation, kMaxEdgeCount>;
-
-// The turns by d central angles, d = 0..n-1, with the single roundings the
-// dots' positions depend on. They are the same for every point, so a search
-// computes them once rather than once per point. Double precision places
-// every dot of every n on the same pixel as 80-bit arithmetic would, and
-// costs less.
-RotationTable Rotations(const PolygonModel& model) {
-    RotationTable rotations{};
-    for (int d = 0; d < model.EdgeCount; ++d) {
-        const auto phi = static_cast<float>(d * static_cast<double>(model.AngleStep));
-        rotations[static_cast<std::size_t>(d)] = {static_cast<float>(std::sin(double{phi})),
-                                                  static_cast<float>(std::cos(double{phi}))};
-    }
-    return rotations;
-}
-
-// The top-left corner of the 5 x 5 box of the dot of point (x, y) turned.
-TPoint RotatedDotCorner(const Rotation& turn, float x, float y) {
-    const double ex = x;
-    const double ey = y;
-    const auto rx = static_cast<float>(ex * turn.Cos + ey * turn.Sin);
-    const auto ry = static_cast<float>(ey * turn.Cos - ex * turn.Sin);
-    return {CheckedNarrow<std::uint16_t>(PixelColumn(rx), "marker column") - 2,
-            CheckedNarrow<std::uint16_t>(PixelRow(ry), "marker row") - 2};
-}
 
 // The corners of the n dots of one point, in the order of the turns.
 std::vector<TPoint> DotCornersOf(const RotationTable& rotations, int n, const Crossing& entry) {
@@ -115,6 +85,7 @@ void ShowCrossings(Scene& scene) {
     TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
     const bool dotsInBoxes = screen.Pen.Width == 1;
     PlacementMask allBoxes(screen.Width(), screen.Height(), kDotSize);
+    const TurnedDotCorners turned(rotations, n);
     for (int first = 1; first <= table.CrossingCount;) {
         const TColor colour = MultiplicityColor(table.Crossings(first).Count);
         int next = first + 1;
@@ -123,15 +94,10 @@ void ShowCrossings(Scene& scene) {
         }
         UseDotColour(screen, colour);
         if (dotsInBoxes) {
-            // Turn by turn, neighbouring entries' dots land near each other,
-            // which keeps the mask's words in the cache.
             PlacementMask dots(screen.Width(), screen.Height(), kDotSize);
-            for (int d = 0; d < n; ++d) {
-                const Rotation& turn = rotations[static_cast<std::size_t>(d)];
-                for (int i = first; i < next; ++i) {
-                    const Crossing& entry = table.Crossings(i);
-                    dots.Add(RotatedDotCorner(turn, entry.X, entry.Y));
-                }
+            for (int i = first; i < next; ++i) {
+                const Crossing& entry = table.Crossings(i);
+                turned.Add(dots, entry.X, entry.Y);
             }
             screen.StampEllipses(kDotSize, kDotSize, dots);
             allBoxes.Merge(dots);

@@ -118,11 +118,13 @@ TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
     }
     for (int y = 0; y < 40; ++y) {
         std::vector<bool> row(130, false);
-        mask.ForEachSet(
-            y, [&](std::int64_t x) { row[x] = true; },
-            [&](std::int64_t first, std::int64_t count) {
-                for (std::int64_t x = first; x < first + count; ++x) row[x] = true;
-            });
+        mask.ForEachRun(y, [&](std::int64_t first, std::int64_t count) {
+            EXPECT_GT(count, 0);
+            for (std::int64_t x = first; x < first + count; ++x) {
+                EXPECT_FALSE(row[x]) << "pixel " << x << " of row " << y << " in two runs";
+                row[x] = true;
+            }
+        });
         EXPECT_EQ(row, expected[y]) << "row " << y;
     }
 }

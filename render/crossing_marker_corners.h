@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "geometry/polygon_model.h"
+#include "platform/pixel_mask.h"
+#include "platform/point.h"
+
+namespace orvandel {
+
+// A turn by d central angles, with the single roundings that the dots'
+// positions depend on.
+struct Rotation {
+    float Sin;
+    float Cos;
+};
+using RotationTable = std::array<Rotation, kMaxEdgeCount>;
+
+// The turns d = 0..n-1. They are the same for every point, so a search
+// computes them once rather than once per point.
+RotationTable Rotations(const PolygonModel& model);
+
+// The top-left corner of the 5 x 5 box of the dot of point (x, y) turned.
+// A pixel outside 0..65535 throws std::out_of_range.
+TPoint RotatedDotCorner(const Rotation& turn, float x, float y);
+
+// Adds the corners of the dots of points to one mask, every turn of each
+// point at once. The turns are kept as rows of doubles for that.
+class TurnedDotCorners {
+public:
+    TurnedDotCorners(const RotationTable& rotations, int n);
+
+    // Adds RotatedDotCorner(turn, x, y) for each of the n turns.
+    void Add(PlacementMask& corners, float x, float y) const;
+
+private:
+    // Whether the mask keeps every corner that a point of this reach can
+    // turn to, and the mask's row pitch is a power of two.
+    bool FastFor(const PlacementMask& corners) const;
+    void AddFast(PlacementMask& corners, float x, float y) const;
+
+    RotationTable rotations_;
+    int count_;
+    // Padded to a multiple of four turns; the padding turns are never added.
+    alignas(16) std::array<double, kMaxEdgeCount + 4> sin_{};
+    alignas(16) std::array<double, kMaxEdgeCount + 4> cos_{};
+};
+
+}  // namespace orvandel

@@ -1,0 +1,58 @@
+#include "render/crossing_marker_corners.h"
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace orvandel {
+namespace {
+
+std::vector<std::uint64_t> Words(const PlacementMask& mask) {
+    const PixelMask& kept = mask.Bits();
+    std::vector<std::uint64_t> words;
+    for (std::int64_t row = 0; row < kept.Height(); ++row) {
+        words.insert(words.end(), kept.RowBits(row), kept.RowBits(row) + kept.Words());
+    }
+    return words;
+}
+
+// Points all over the disc up to where its dots leave the drawing area,
+// some on half pixels, and surfaces that keep every corner or only some.
+TEST(TurnedDotCorners, AddTheCornersOfEveryTurnOneByOneWouldGive) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-497.0f, 497.0f);
+    for (const int n : {3, 7, 30, 59, 60}) {
+        PolygonModel model;
+        SetEdgeCount(model, static_cast<std::uint8_t>(n));
+        const RotationTable rotations = Rotations(model);
+        const TurnedDotCorners turned(rotations, n);
+        std::vector<std::pair<float, float>> points{{0.5f, 0.5f}, {2.5f, -100.5f}, {351.0f, 351.0f}, {0, 0}};
+        while (points.size() < 400) {
+            const float x = coordinate(random);
+            const float y = coordinate(random);
+            if (x * x + y * y < 497.0f * 497.0f) points.emplace_back(x, y);
+        }
+        for (const int side : {1001, 600}) {
+            PlacementMask turnedAtOnce(side, side, 5);
+            PlacementMask oneByOne(side, side, 5);
+            for (const auto& [x, y] : points) {
+                turned.Add(turnedAtOnce, x, y);
+                for (int d = 0; d < n; ++d) oneByOne.Add(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], x, y));
+            }
+            EXPECT_EQ(Words(turnedAtOnce), Words(oneByOne)) << "n = " << n << " on " << side;
+        }
+    }
+}
+
+TEST(TurnedDotCorners, PointsOutOfRangeStillRaiseTheRangeError) {
+    PolygonModel model;
+    SetEdgeCount(model, 12);
+    const TurnedDotCorners turned(Rotations(model), 12);
+    PlacementMask mask(1001, 1001, 5);
+    EXPECT_THROW(turned.Add(mask, 600.0f, 0.0f), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace orvandel
