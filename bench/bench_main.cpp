@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QByteArray>
+#include <QTemporaryFile>
 
 #include "bench/ratio_report.h"
 
@@ -29,11 +31,13 @@ public:
             const double seconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string name = run.run_name.str();
+            orvandel::MeasuredTime& time = times_[name];
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[name] = seconds;
+                time.Seconds = seconds;
                 medians_.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-                times_[name] = seconds;
+            } else if (run.run_type == Run::RT_Iteration) {
+                time.Repetitions.push_back(seconds);
+                if (!medians_.contains(name)) time.Seconds = seconds;
             }
         }
         display_->ReportRuns(runs);
@@ -46,21 +50,30 @@ public:
     bool DisplaysText() const {
         return dynamic_cast<const benchmark::ConsoleReporter*>(display_.get()) != nullptr;
     }
-    const std::map<std::string, double>& Times() const { return times_; }
+    const std::map<std::string, orvandel::MeasuredTime>& Times() const { return times_; }
 
 private:
     std::unique_ptr<benchmark::BenchmarkReporter> display_;
-    std::map<std::string, double> times_;
+    std::map<std::string, orvandel::MeasuredTime> times_;
     std::set<std::string> medians_;
 };
+
+// The offscreen platform's screen: a desktop monitor, large enough for the
+// window at its design size.
+constexpr char kScreenConfiguration[] = R"({"synchronousWindowSystemEvents": false,
+    "screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Text drawing needs a GUI application; the offscreen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text drawing and the window need an application; the offscreen
+    // platform needs no display.
+    QTemporaryFile screens;
+    if (!screens.open() || screens.write(kScreenConfiguration) < 0 || !screens.flush()) return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    QApplication application(qtArgc, argv);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,5 +1,6 @@
 #include "bench/ratio_report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvandel {
@@ -12,28 +13,49 @@ struct Target {
 };
 
 // A limit below 1 says "at most that fraction"; BM_FindLinear60 is the
-// slow baseline that the indexed search must beat tenfold.
+// slow baseline that the indexed search must beat a hundredfold.
 constexpr Target kTargets[] = {
-    {"BM_DrawFigure60", "BM_FullPictureCopy", 20.0},
-    {"BM_FindAndRank60", "BM_FindLinear60", 0.1},
-    {"BM_ShowCrossings60", "BM_FullPictureCopy", 40.0},
-    {"BM_LineDragMove60", "BM_FullPictureCopy", 0.25},
-    {"BM_LensMove60x10", "BM_FullPictureCopy", 0.25},
+    {"BM_DrawFigure60", "BM_FullPictureCopy", 7.0},
+    {"BM_FindAndRank60", "BM_FindLinear60", 0.01},
+    {"BM_ShowCrossings60", "BM_FullPictureCopy", 10.0},
+    {"BM_StepperStep60", "BM_FullPictureCopy", 20.0},
+    {"BM_LineDragMove60", "BM_FullPictureCopy", 0.05},
+    {"BM_LensMove60x10", "BM_FullPictureCopy", 0.08},
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 60.0},
     {"BM_Census1000", "BM_FullPictureCopy", 10000.0},
 };
 
+// The lowest and highest ratio that any repetition of the benchmark gives
+// against any repetition of the yardstick.
+struct Spread {
+    double Low;
+    double High;
+};
+
+Spread SpreadOf(const MeasuredTime& measured, const MeasuredTime& yardstick) {
+    const auto times = [](const MeasuredTime& t) {
+        return t.Repetitions.empty() ? std::vector<double>{t.Seconds} : t.Repetitions;
+    };
+    const std::vector<double> m = times(measured);
+    const std::vector<double> y = times(yardstick);
+    return {*std::min_element(m.begin(), m.end()) / *std::max_element(y.begin(), y.end()),
+            *std::max_element(m.begin(), m.end()) / *std::min_element(y.begin(), y.end())};
+}
+
 }  // namespace
 
-void PrintRatioReport(const std::map<std::string, double>& timesByName) {
-    std::printf("\n%-20s %-20s %10s %10s  %s\n", "benchmark", "yardstick", "ratio", "limit", "");
+void PrintRatioReport(const std::map<std::string, MeasuredTime>& timesByName) {
+    std::printf("\nratio: medians of the repetitions; spread: from the fastest repetition against the\n"
+                "slowest yardstick to the slowest against the fastest.\n");
+    std::printf("%-24s %-20s %10s %21s %10s  %s\n", "benchmark", "yardstick", "ratio", "spread", "limit", "");
     for (const Target& target : kTargets) {
         const auto measured = timesByName.find(target.name);
         const auto yardstick = timesByName.find(target.yardstick);
         if (measured == timesByName.end() || yardstick == timesByName.end()) continue;
-        const double ratio = measured->second / yardstick->second;
-        std::printf("%-20s %-20s %10.3f %10.3f  %s\n", target.name, target.yardstick, ratio,
-                    target.limit, ratio <= target.limit ? "within target" : "OVER TARGET");
+        const double ratio = measured->second.Seconds / yardstick->second.Seconds;
+        const Spread spread = SpreadOf(measured->second, yardstick->second);
+        std::printf("%-24s %-20s %10.3f %10.3f..%-9.3f %10.3f  %s\n", target.name, target.yardstick, ratio,
+                    spread.Low, spread.High, target.limit, ratio <= target.limit ? "within target" : "OVER TARGET");
     }
 }
 
