@@ -30,13 +30,20 @@ void TLabel::changeEvent(QEvent* event) {
     if (autoSize_ && event->type() == QEvent::FontChange) resize(sizeHint());
 }
 
+bool TLabel::event(QEvent* event) {
+    if (press_.Lost(*event) && OnPressLost) OnPressLost();
+    return QLabel::event(event);
+}
+
 void TLabel::mousePressEvent(QMouseEvent* event) {
     if (const auto button = ToMouseButton(event->button()); button && OnMouseDown) {
+        press_.Press(event->button());
         OnMouseDown(*button);
     }
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    press_.Release(event->button());
     if (const auto button = ToMouseButton(event->button()); button && OnMouseUp) {
         OnMouseUp(*button);
     }

@@ -5,13 +5,15 @@
 #include <QLabel>
 
 #include "platform/color.h"
+#include "platform/held_press.h"
 #include "platform/paint_box.h"
 
 namespace orvandel {
 
 // A label with a background colour and mouse down, up, enter and leave
 // events. Qt holds the mouse for the label from a press to the last release,
-// so the release arrives even when the pointer has left the label.
+// so the release arrives even when the pointer has left the label. When the
+// window loses the mouse first, OnPressLost comes instead of the release.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -29,8 +31,10 @@ public:
     std::function<void(TMouseButton)> OnMouseUp;
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
+    std::function<void()> OnPressLost;
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -38,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    HeldPress press_;
     TColor color_ = 0;
     bool colored_ = false;
     bool autoSize_ = false;

@@ -73,9 +73,15 @@ QPoint TPaintBox::PixelAt(const QMouseEvent* event) const {
     return SurfaceView::SurfacePixelAt(event->position(), surface_.Image().size(), size());
 }
 
+bool TPaintBox::event(QEvent* event) {
+    if (press_.Lost(*event) && OnPressLost) OnPressLost();
+    return QWidget::event(event);
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
     const auto button = ToMouseButton(event->button());
     const QPoint at = PixelAt(event);
+    if (button) press_.Press(event->button());
     if (button && OnMouseDown) OnMouseDown(*button, at.x(), at.y());
 }
 
@@ -85,6 +91,7 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    press_.Release(event->button());
     const auto button = ToMouseButton(event->button());
     const QPoint at = PixelAt(event);
     if (button && OnMouseUp) OnMouseUp(*button, at.x(), at.y());

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/bitmap.h"
+#include "platform/held_press.h"
 #include "platform/rect.h"
 #include "platform/surface_view.h"
 
@@ -17,7 +18,9 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // pending dirty rectangle; once the running handler returns, the widget asks
 // Qt for one repaint of it. The widget may be shown smaller than the surface;
 // the mouse events still give surface pixels. OnPaint runs when the control is first shown,
-// when Qt repaints it for its own reasons, and after Invalidate.
+// when Qt repaints it for its own reasons, and after Invalidate. When the
+// window loses the mouse during a press, OnPressLost comes instead of the
+// release.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +34,10 @@ public:
     std::function<void(TMouseButton, int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(TMouseButton, int x, int y)> OnMouseUp;
+    std::function<void()> OnPressLost;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -45,6 +50,7 @@ private:
     QPoint PixelAt(const QMouseEvent* event) const;
 
     TBitmap surface_;
+    HeldPress press_;
     TRect damage_;
     bool damagePending_ = false;
     bool repaintRequested_ = false;

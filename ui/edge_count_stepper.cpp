@@ -96,6 +96,17 @@ void EdgeCountStepper::Label1MouseEnter() { edgeCountLabel_.SetColor(kHoverColor
 
 void EdgeCountStepper::Label1MouseLeave() { edgeCountLabel_.SetColor(clYellow); }
 
+// The release will not come, so the press ends here as the release would
+// end it: what was stepped stays and the crossings for it are shown. The
+// timer stops at once, since no button is held to keep it going, and the
+// label no longer counts as under the pointer, which the window that took
+// the mouse now has; Qt reports the pointer's entering anew once it returns.
+void EdgeCountStepper::Label1PressLost() {
+    timer_.stop();
+    Label1MouseLeave();
+    Label1MouseUp();
+}
+
 // A new interval restarts the countdown, as QTimer::setInterval does on a
 // running timer; setting the same interval again leaves the countdown alone.
 void EdgeCountStepper::SetInterval(int milliseconds) {

@@ -28,6 +28,8 @@ public:
     void Label1MouseUp();
     void Label1MouseEnter();
     void Label1MouseLeave();
+    // The window lost the mouse while a button was held on the label.
+    void Label1PressLost();
 
     StepMode Mode() const { return mode_; }
 

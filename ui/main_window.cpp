@@ -99,7 +99,12 @@ TForm1::TForm1(QWidget* parent)
     DescribeControls();
 }
 
-TForm1::~TForm1() = default;
+// Destroying the window hides its controls, which ends a press still held
+// on one of them; the handlers must not run on a window half destroyed.
+TForm1::~TForm1() {
+    Label1->OnPressLost = nullptr;
+    PaintBox1->OnPressLost = nullptr;
+}
 
 void TForm1::CreateControls() {
     PaintBox1 = new TPaintBox(this, 8, 8, 1001, 1001);
@@ -168,11 +173,13 @@ void TForm1::ConnectHandlers() {
     Label1->OnMouseUp = [this, &stepper](TMouseButton) { Guarded([&] { stepper.Label1MouseUp(); }); };
     Label1->OnMouseEnter = [this, &stepper] { Guarded([&] { stepper.Label1MouseEnter(); }); };
     Label1->OnMouseLeave = [this, &stepper] { Guarded([&] { stepper.Label1MouseLeave(); }); };
+    Label1->OnPressLost = [this, &stepper] { Guarded([&] { stepper.Label1PressLost(); }); };
 
     PaintBox1->OnPaint = [this] { Guarded([this] { PaintBox1Paint(scene_->Pictures); }); };
     PaintBox1->OnMouseDown = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseDown(); }); };
     PaintBox1->OnMouseMove = [this](int x, int y) { Guarded([&] { PaintBox1MouseMove(x, y); }); };
     PaintBox1->OnMouseUp = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseUp(); }); };
+    PaintBox1->OnPressLost = [this] { Guarded([this] { PaintBox1PressLost(); }); };
 
     PaintBox2->OnPaint = guard(&TForm1::PaintBox2Paint);
     PaintBox2->OnMouseDown = [this](TMouseButton, int x, int y) { Guarded([&] { PaintBox2MouseDown(x, y); }); };
@@ -258,6 +265,20 @@ void TForm1::PaintBox1MouseUp() {
     } else {
         LineTool(*scene_, Pointer, Line, ToolAction::Release, CheckBox1->isChecked());
     }
+}
+
+// A line is committed only by a release the user made: without one the drag
+// is dropped, the screen shows what it showed before the press and, with
+// "intersections" checked, the markers the band wiped come back. The lens
+// has nothing to commit, so its drag ends where the lens stands.
+void TForm1::PaintBox1PressLost() {
+    if (Lens.MagnifierOn) {
+        LensTool(*scene_, Pointer, Lens, ToolAction::Release);
+        return;
+    }
+    if (!Pointer.Dragging) return;
+    CancelLine(*scene_, Pointer, Line);
+    if (CheckBox1->isChecked()) ShowCrossings(*scene_);
 }
 
 void TForm1::PaintBox2Paint() { PaintColorPicker(PaintBox2->Canvas(), scene_->Pen); }

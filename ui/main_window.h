@@ -70,6 +70,7 @@ public:
     void PaintBox1MouseDown();
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseUp();
+    void PaintBox1PressLost();
     void PaintBox2Paint();
     void PaintBox2MouseDown(int x, int y);
     void PaintBox3Paint();

@@ -148,6 +148,17 @@ bool ProgramUnderX::Click(QPoint client, int button) {
                     QString::number(button)});
 }
 
+bool ProgramUnderX::WaitForWindow(const QString& title, bool shown, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        // xdotool search ends with status 0 when it found a window.
+        if (Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}) == shown) return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
 QImage ProgramUnderX::Grab(const QRect& client) const {
     const QRect screen = client.translated(origin_);
     const auto pixels = GrabScreen(display_.toStdString(), screen.left(), screen.top(),

@@ -45,6 +45,10 @@ public:
     // The window's client area on the screen, in device pixels.
     QRect ClientOnScreen() const { return {origin_, size_}; }
 
+    // Waits until a window with this title is shown (or, with shown false,
+    // no longer shown); false when the time runs out first.
+    bool WaitForWindow(const QString& title, bool shown = true, int timeoutMs = 10000);
+
     // The pixels now on the screen at a rectangle of the client area.
     QImage Grab(const QRect& client) const;
 
