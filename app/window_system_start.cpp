@@ -16,10 +16,9 @@ QByteArray NoDisplayLine() {
     if (!platform.isEmpty() && platform != "xcb" && platform != "wayland") {
         return "orvandel: cannot start the window system \"" + platform + "\"\n";
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return "orvandel: no display to open the window on (DISPLAY is not set)\n";
-    }
+    QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty()) return "orvandel: no display to open the window on (DISPLAY is not set)\n";
     return "orvandel: no display to open the window on (cannot connect to \"" + display + "\")\n";
 }
 

@@ -54,15 +54,16 @@ QString UnservedDisplay() {
 }
 
 TEST(WindowProgram, WithoutADisplaySaysSoInOneLineAndExitsWithStatusOne) {
+    const QString noDisplay = "orvandel: no display to open the window on";
     CheckConvention(ORVANDEL_PROGRAM,
-                    {"NoDisplay", {}, 1, Stream::Err, "orvandel: no display to open the window on (DISPLAY is not set)"},
+                    {"NoDisplay", {}, 1, Stream::Err, noDisplay + " (DISPLAY is not set)"},
                     WithoutDisplay());
     QProcessEnvironment unserved = WithoutDisplay();
     const QString display = UnservedDisplay();
     unserved.insert("DISPLAY", display);
     CheckConvention(ORVANDEL_PROGRAM,
                     {"UnservedDisplay", {}, 1, Stream::Err,
-                     "orvandel: no display to open the window on (cannot connect to \"" + display + "\")"},
+                     noDisplay + " (cannot connect to \"" + display + "\")"},
                     unserved);
 }
 

@@ -49,6 +49,11 @@ void ExpectSamePixels(const QImage& image, const QString& path) {
         }
 }
 
+bool WriteOldContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("old contents") > 0;
+}
+
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -93,11 +98,7 @@ TEST(WritePictureFile, FailsWithoutTouchingAnythingWhenItCannotWrite) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.bmp"));
     const QString kept = folder.filePath("kept.bmp");
-    {
-        QFile file(kept);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old contents");
-    }
+    ASSERT_TRUE(WriteOldContents(kept));
     ExpectFailure(folder.filePath("missing/picture.bmp"), "no such folder");
     ExpectFailure(folder.filePath("taken.bmp"), "folder");
     // An empty image fails only once the temporary file exists.
@@ -110,11 +111,7 @@ TEST(WritePictureFile, FailsInAReadOnlyFolderLeavingTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     QTemporaryDir folder;
     const QString path = folder.filePath("picture.bmp");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old contents");
-    }
+    ASSERT_TRUE(WriteOldContents(path));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     ExpectFailure(path, "is not writable, so the file cannot be replaced safely");
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -144,11 +141,7 @@ TEST(WritePictureFile, ThroughASymbolicLinkReplacesTheFileItNamesWholeOrNotAtAll
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
     const QString named = folder.filePath("pictures/named.bmp");
-    {
-        QFile file(named);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old contents");
-    }
+    ASSERT_TRUE(WriteOldContents(named));
     const QString link = folder.filePath("link.bmp");
     ASSERT_TRUE(QFile::link("pictures/named.bmp", link));
     const std::string linkState = SpecialFileState(link);

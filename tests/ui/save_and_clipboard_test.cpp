@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -9,6 +12,7 @@
 #include "answering_dialog.h"
 #include "image_file_reader.h"
 #include "render/figure.h"
+#include "special_files.h"
 
 namespace orvandel {
 namespace {
@@ -60,6 +64,23 @@ TEST(SaveToFile, CancelWritesNothingAndChangesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(f.area().Image(), before);
     EXPECT_TRUE(f.errors.isEmpty());
+}
+
+TEST(SaveToFile, RefusesDevicesPipesAndSocketsAndLeavesThemAsTheyWere) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    std::vector<std::string> skipped;
+    const std::vector<SpecialFile> specials = MakeSpecialFiles(folder.path(), skipped);
+    ASSERT_GE(specials.size(), 3u);
+    for (const SpecialFile& special : specials) {
+        SCOPED_TRACE(special.Path.toStdString());
+        f.errors.clear();
+        Answer(f, special.Path);
+        f.form->BitBtn1->click();
+        ASSERT_EQ(f.errors.size(), 1);
+        EXPECT_TRUE(f.errors.first().contains("not a regular file")) << f.errors.first().toStdString();
+        EXPECT_EQ(SpecialFileState(special.Path), special.Description);
+    }
 }
 
 TEST(Clipboard, HoldsTheBasePictureWithCommittedLinesAndWithoutMarkers) {
