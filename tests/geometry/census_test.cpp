@@ -76,6 +76,11 @@ TEST(Census, SmallPolygonsHaveTheirKnownCounts) {
     EXPECT_EQ(pentagon.PointsByMultiplicity, (std::map<int, std::int64_t>{{2, 5}}));
     EXPECT_EQ(pentagon.Segments, 20);
     EXPECT_EQ(pentagon.RegionsBySides, (std::map<int, std::int64_t>{{3, 10}, {5, 1}}));
+    // The short diagonals make a star whose six tips the diameters halve,
+    // six triangles lie between the star and the sides, and the diameters
+    // cut the star's inner hexagon into six quadrilaterals.
+    const Census hexagon = TakeCensus(6);
+    EXPECT_EQ(hexagon.RegionsBySides, (std::map<int, std::int64_t>{{3, 18}, {4, 6}}));
     const Census square = TakeCensus(4);
     EXPECT_EQ(square.PointsByMultiplicity, (std::map<int, std::int64_t>{{2, 1}}));
     EXPECT_EQ(square.CentreMultiplicity, 2);
