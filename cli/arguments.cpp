@@ -7,6 +7,7 @@
 #include "geometry/census.h"
 #include "geometry/polygon_model.h"
 #include "render/vector_figure.h"
+#include "render/vector_regions.h"
 #include "orvandel/version.h"
 
 namespace orvandel {
@@ -41,6 +42,9 @@ void FinishRender(Arguments& arguments, const std::vector<std::string>& operands
     if (arguments.Crossings && arguments.EdgeCount > kMaxCrossingsEdgeCount) {
         throw UsageError("--crossings draws the crossings for N up to " + std::to_string(kMaxCrossingsEdgeCount));
     }
+    if (arguments.Regions && arguments.EdgeCount > kMaxRegionsEdgeCount) {
+        throw UsageError("--regions fills the regions for N up to " + std::to_string(kMaxRegionsEdgeCount));
+    }
 }
 
 int ParseSize(const std::string& word) {
@@ -69,7 +73,7 @@ std::vector<CommandSpec> MakeCommandTable() {
     return {
         {"render",
          Subcommand::Render,
-         "render N -o FILE [--size PIXELS] [--crossings [--statistics]]",
+         "render N -o FILE [--size PIXELS] [--regions] [--crossings [--statistics]]",
          "Draws the figure of the regular N-gon (N = 3..1000) with its edges and\n"
          "diagonals and saves it; FILE ends in .bmp, .png or .svg.\n"
          "At the default size of 1001 pixels and N up to 60, the PNG and BMP are\n"
@@ -77,12 +81,17 @@ std::vector<CommandSpec> MakeCommandTable() {
          "Any other size, and N above 60, is drawn from the exact geometry with\n"
          "anti-aliasing, the dots, markers and line widths in proportion; BMP is\n"
          "for 1001 pixels only. An SVG holds the same picture as vectors, and\n"
-         "--size sets its width and height.",
+         "--size sets its width and height.\n"
+         "--regions fills every region inside the polygon by its number of\n"
+         "sides: 3 orange, 4 sky blue, 5 bluish green, 6 yellow, 7 reddish\n"
+         "purple, 8 blue, 9 vermillion, 10 and more light grey.",
          {
              {"output", 'o', "FILE", "the picture file to write, replaced only by a complete one",
               [](Arguments& arguments, const std::string& value) { arguments.OutputPath = value; }},
              {"size", 0, "PIXELS", "the picture's side, 16..16000 pixels (default 1001)",
               [](Arguments& arguments, const std::string& value) { arguments.Size = ParseSize(value); }},
+             {"regions", 0, "", "fill the regions by their number of sides (N up to 100)",
+              [](Arguments& arguments, const std::string&) { arguments.Regions = true; }},
              {"crossings", 0, "", "add the crossing markers (N up to 60)",
               [](Arguments& arguments, const std::string&) { arguments.Crossings = true; }},
              {"statistics", 0, "", "add the statistics panel (needs --crossings)",

@@ -19,6 +19,7 @@ struct Arguments {
     bool Statistics = false;
     bool Json = false;
     int Size = 1001;  // pixels a side
+    bool Regions = false;
 };
 
 // Bad command-line input; what() is the one line to show the user.

@@ -15,6 +15,7 @@
 #include "render/scene.h"
 #include "render/statistics_panel.h"
 #include "render/vector_figure.h"
+#include "render/vector_regions.h"
 #include "render/vector_statistics_panel.h"
 
 namespace orvandel {
@@ -59,7 +60,9 @@ void RenderPixelExact(const Arguments& arguments, PictureFormat format) {
 
 // The same picture from the geometry itself, for any size and as vectors.
 VectorPicture ScalablePicture(const Arguments& arguments) {
-    VectorPicture picture = VectorFigure(arguments.EdgeCount, PenColor(PenState{}));
+    VectorPicture picture = VectorGround(arguments.EdgeCount);
+    if (arguments.Regions) AddVectorRegions(picture, arguments.EdgeCount);
+    AddVectorChordsAndDots(picture, arguments.EdgeCount, PenColor(PenState{}));
     if (arguments.Crossings) {
         const auto scene = std::make_unique<Scene>();
         SetEdgeCount(scene->Model, static_cast<std::uint8_t>(arguments.EdgeCount));
@@ -75,13 +78,14 @@ VectorPicture ScalablePicture(const Arguments& arguments) {
 
 void RenderPicture(const Arguments& arguments) {
     const PictureFormat format = FormatOf(arguments.OutputPath);
-    if (format == PictureFormat::Bmp && arguments.Size != kDrawingAreaSize) {
-        throw UsageError("BMP pictures are " + std::to_string(kDrawingAreaSize) +
-                         " pixels; use .png or .svg for other sizes");
+    const bool windowPicture = arguments.Size == kDrawingAreaSize && arguments.EdgeCount <= kMaxEdgeCount &&
+                               !arguments.Regions;
+    if (format == PictureFormat::Bmp && !windowPicture) {
+        throw UsageError("a BMP holds only the window's own picture (" + std::to_string(kDrawingAreaSize) +
+                         " pixels, N up to " + std::to_string(kMaxEdgeCount) +
+                         ", no regions); use .png or .svg");
     }
-    const bool pixelExact = format != PictureFormat::Svg && arguments.Size == kDrawingAreaSize &&
-                            arguments.EdgeCount <= kMaxEdgeCount;
-    if (pixelExact) {
+    if (format != PictureFormat::Svg && windowPicture) {
         RenderPixelExact(arguments, format);
         return;
     }

@@ -126,8 +126,15 @@ struct ShapeWriter {
         AppendAttribute(out, "r", circle.Radius);
         out += "/>\n";
     }
-    void operator()(const VectorPolygon& polygon) const {
-        out += "<polygon points=\"";
+    void operator()(const VectorPolygon& polygon) const { AppendPolygon(polygon, false); }
+    // Polygons from a source come in no order of colour, so each names its own.
+    void operator()(const VectorPolygonSource& source) const {
+        source.ForEach([this](const VectorPolygon& polygon) { AppendPolygon(polygon, true); });
+    }
+    void AppendPolygon(const VectorPolygon& polygon, bool withFill) const {
+        out += "<polygon";
+        if (withFill) AppendPaint(out, "fill", polygon.Fill);
+        out += " points=\"";
         bool first = true;
         for (const VectorPoint& corner : polygon.Corners) {
             if (!first) out += ' ';

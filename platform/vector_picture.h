@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -51,6 +52,13 @@ struct VectorPolygon {
     TColor Fill = clBlack;
 };
 
+// Polygons made on demand, for pictures with more of them than memory
+// should hold: every call of ForEach hands each polygon to the visitor, the
+// same ones in the same order. Writers may call it more than once.
+struct VectorPolygonSource {
+    std::function<void(const std::function<void(const VectorPolygon&)>& visit)> ForEach;
+};
+
 // One line of text in the program's text face (Arial, which Liberation Sans
 // stands in for), starting or ending at Anchor on its baseline.
 struct VectorText {
@@ -61,7 +69,8 @@ struct VectorText {
     bool AnchorAtEnd = false;
 };
 
-using VectorShape = std::variant<VectorLine, VectorCircle, VectorRect, VectorPolygon, VectorText>;
+using VectorShape =
+    std::variant<VectorLine, VectorCircle, VectorRect, VectorPolygon, VectorPolygonSource, VectorText>;
 
 struct VectorPicture {
     std::string Title;  // what the picture shows, in a sentence

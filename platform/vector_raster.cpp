@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QColor>
 #include <QFont>
@@ -52,6 +53,10 @@ struct RowSpanOf {
         }
         return span;
     }
+    // A source's polygons are culled one by one as they come.
+    RowSpan operator()(const VectorPolygonSource&) const {
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
     RowSpan operator()(const VectorText& text) const {
         return {text.Anchor.Y - 2 * text.PixelSize, text.Anchor.Y + text.PixelSize};
     }
@@ -64,6 +69,7 @@ struct ShapePainter {
     QPainter& painter;
     double scale;
     double top;
+    RowSpan band;  // the band's rows in units, with the culling margin
 
     QPointF ToPixels(const VectorPoint& p) const { return {p.X * scale, p.Y * scale - top}; }
 
@@ -96,6 +102,12 @@ struct ShapePainter {
         corners.reserve(static_cast<qsizetype>(polygon.Corners.size()));
         for (const VectorPoint& corner : polygon.Corners) corners.append(ToPixels(corner));
         painter.drawPolygon(corners);
+    }
+    void operator()(const VectorPolygonSource& source) const {
+        source.ForEach([this](const VectorPolygon& polygon) {
+            const RowSpan span = RowSpanOf{}(polygon);
+            if (span.Bottom >= band.Top && span.Top <= band.Bottom) (*this)(polygon);
+        });
     }
     // Text alone is drawn under the scaling transform, so that its glyphs
     // and advances scale with the picture rather than snap to whole pixels.
@@ -160,7 +172,7 @@ void PaintVectorInBands(const VectorPicture& picture, int pixels,
         {
             QPainter painter(&band);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            const ShapePainter paint{painter, scale, static_cast<double>(top)};
+            const ShapePainter paint{painter, scale, static_cast<double>(top), {unitsTop, unitsBottom}};
             for (std::size_t i = 0; i < picture.Shapes.size(); ++i) {
                 if (spans[i].Bottom < unitsTop || spans[i].Top > unitsBottom) continue;
                 std::visit(paint, picture.Shapes[i]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "geometry/arrangement_faces.h"
+#include "geometry/census.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "image_file_reader.h"
@@ -259,6 +262,107 @@ TEST(CliSvg, DrawsFiguresBeyondTheWindowsEdgeCounts) {
     EXPECT_EQ(svg.Elements.at("circle"), 2 + 200 + 1);
 }
 
+// The documented legend of the regions, by number of sides (RGB as written
+// in the help); ten sides and more share the last colour.
+TColor LegendColour(int sides) {
+    static const std::map<int, std::uint32_t> legend = {{3, 0xE69F00}, {4, 0x56B4E9}, {5, 0x009E73},
+                                                        {6, 0xF0E442}, {7, 0xCC79A7}, {8, 0x0072B2},
+                                                        {9, 0xD55E00}, {10, 0xBBBBBB}};
+    const std::uint32_t rgb = legend.at(std::min(sides, 10));
+    return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
+}
+
+double DistanceToLine(const PrecisePoint& p, const PrecisePoint& a, const PrecisePoint& b) {
+    return std::abs((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / std::hypot(b.X - a.X, b.Y - a.Y);
+}
+
+class CliRegions : public ::testing::TestWithParam<int> {};
+
+// Every region that has room for a pixel clear of its chords and of the
+// dots at its corners shows its legend colour there, and each number of
+// sides the census counts is seen in at least one region.
+TEST_P(CliRegions, FillEachRegionWithTheColourOfItsNumberOfSides) {
+    const int n = GetParam();
+    const int pixels = 2002;
+    const double scale = pixels / 1001.0;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("regions.png");
+    const ProgramRun run = RunCli({"render", QString::number(n), "--regions", "--size", QString::number(pixels),
+                                   "-o", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto picture = ReadImageFile(path.toStdString());
+    ASSERT_TRUE(picture);
+
+    const Census census = TakeCensus(n);
+    ASSERT_TRUE(census.RegionsBySides);
+    std::map<int, std::int64_t> walked;
+    std::map<int, int> checked;
+    int wrong = 0;
+    const double clearance = 1.5 / scale;
+    ForEachArrangementFace(n, [&](const ArrangementFace& face) {
+        ++walked[face.Sides];
+        PrecisePoint middle;
+        for (const PrecisePoint& corner : face.Corners) {
+            middle.X += corner.X / face.Sides;
+            middle.Y += corner.Y / face.Sides;
+        }
+        const auto clear = [&](const PrecisePoint& p) {
+            for (std::size_t i = 0; i < face.Corners.size(); ++i) {
+                const PrecisePoint& a = face.Corners[i];
+                const PrecisePoint& b = face.Corners[(i + 1) % face.Corners.size()];
+                if (DistanceToLine(p, a, b) < 0.5 + clearance) return false;
+                if (std::hypot(p.X - a.X, p.Y - a.Y) < kDotRadius + clearance) return false;
+            }
+            return std::hypot(p.X, p.Y) >= kDotRadius + clearance;
+        };
+        // The middle, or else a point halfway from it to a corner (the
+        // middle of a region around the centre lies under the centre dot).
+        std::vector<PrecisePoint> candidates{middle};
+        for (const PrecisePoint& corner : face.Corners) {
+            candidates.push_back({(middle.X + corner.X) / 2, (middle.Y + corner.Y) / 2});
+        }
+        const auto sample = std::find_if(candidates.begin(), candidates.end(), clear);
+        if (sample == candidates.end()) return;
+        ++checked[face.Sides];
+        const TColor seen = picture->Pixel(static_cast<int>((500.5 + sample->X) * scale),
+                                           static_cast<int>((500.5 - sample->Y) * scale));
+        if (seen != LegendColour(face.Sides) && ++wrong <= 5) {
+            ADD_FAILURE() << "a region of " << face.Sides << " sides at (" << sample->X << ", " << sample->Y
+                          << ") shows " << std::hex << seen;
+        }
+    });
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(walked, *census.RegionsBySides);
+    for (const auto& [sides, count] : *census.RegionsBySides) {
+        EXPECT_GT(checked[sides], 0) << "no region of " << sides << " sides was seen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCounts, CliRegions, ::testing::Values(7, 12, 18));
+
+TEST(CliRegions, AreOnePolygonEachInTheSvgFilledByTheLegend) {
+    const int n = 30;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("regions.svg");
+    ASSERT_EQ(RunCli({"render", "30", "--regions", "-o", path}).exitCode, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::map<TColor, std::int64_t> polygonsByFill;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"polygon") continue;
+        const QString fill = xml.attributes().value("fill").toString();
+        const std::uint32_t rgb = fill.mid(1).toUInt(nullptr, 16);
+        ++polygonsByFill[((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16)];
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    const Census census = TakeCensus(n);
+    ASSERT_TRUE(census.RegionsBySides);
+    std::map<TColor, std::int64_t> regionsByColour;
+    for (const auto& [sides, count] : *census.RegionsBySides) regionsByColour[LegendColour(sides)] += count;
+    EXPECT_EQ(polygonsByFill, regionsByColour);
+}
+
 struct RefusedCase {
     const char* Name;
     QStringList Arguments;  // "@" stands for the temporary folder
@@ -293,7 +397,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"JpegName", {"render", "5", "--size", "2002", "-o", "@/a.jpg"}},
                       RefusedCase{"SvgzName", {"render", "5", "-o", "@/a.svgz"}},
                       RefusedCase{"BeyondTheLargestFigure", {"render", "1001", "-o", "@/a.svg"}},
-                      RefusedCase{"CrossingsBeyondTheirLimit", {"render", "61", "--crossings", "-o", "@/a.png"}}),
+                      RefusedCase{"CrossingsBeyondTheirLimit", {"render", "61", "--crossings", "-o", "@/a.png"}},
+                      RefusedCase{"RegionsBeyondTheirLimit", {"render", "101", "--regions", "-o", "@/a.png"}},
+                      RefusedCase{"RegionsAsBmp", {"render", "12", "--regions", "-o", "@/a.bmp"}},
+                      RefusedCase{"LargeFigureAsBmp", {"render", "61", "-o", "@/a.bmp"}},
+                      RefusedCase{"RegionsTwice", {"render", "12", "--regions", "--regions", "-o", "@/a.png"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

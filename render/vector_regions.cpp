@@ -1,0 +1,37 @@
+#include "render/vector_regions.h"
+
+#include "geometry/arrangement_faces.h"
+#include "geometry/checked.h"
+#include "geometry/polygon_model.h"
+
+namespace orvandel {
+namespace {
+
+// The drawing area's centre pixel has its middle at 500.5 units.
+constexpr double kMiddle = 500.5;
+
+}  // namespace
+
+TColor RegionColour(int sides) {
+    for (const RegionLegendEntry& entry : kRegionLegend) {
+        if (entry.Sides == sides) return entry.Colour;
+    }
+    return kRegionLegend.back().Colour;
+}
+
+void AddVectorRegions(VectorPicture& picture, int n) {
+    CheckIndex(n, kMinEdgeCount, kMaxRegionsEdgeCount, "region edge count");
+    picture.Shapes.emplace_back(VectorPolygonSource{[n](const std::function<void(const VectorPolygon&)>& visit) {
+        VectorPolygon polygon;
+        ForEachArrangementFace(n, [&](const ArrangementFace& face) {
+            polygon.Fill = RegionColour(face.Sides);
+            polygon.Corners.clear();
+            for (const PrecisePoint& corner : face.Corners) {
+                polygon.Corners.push_back({kMiddle + corner.X, kMiddle - corner.Y});
+            }
+            visit(polygon);
+        });
+    }});
+}
+
+}  // namespace orvandel
