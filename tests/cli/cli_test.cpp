@@ -153,7 +153,8 @@ class CliConventions : public ::testing::TestWithParam<ConventionCase> {};
 TEST_P(CliConventions, AreKept) { CheckConvention(ORVANDEL_CLI, GetParam()); }
 
 const QString kProgramUsage = "usage: orvandel-cli COMMAND [OPTIONS] N";
-const QString kRenderUsage = "usage: orvandel-cli render N -o FILE [--size PIXELS] [--crossings [--statistics]]";
+const QString kRenderUsage =
+    "usage: orvandel-cli render N -o FILE [--size PIXELS] [--regions] [--crossings [--statistics]]";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, CliConventions,
