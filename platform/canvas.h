@@ -102,10 +102,10 @@ public:
 
 private:
     void Damage(const TRect& r);
-    // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
     // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
     void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                            std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);
+    // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
     void CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
                    std::int64_t sy, std::int64_t w, std::int64_t h);
 

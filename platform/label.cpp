@@ -13,7 +13,6 @@ TLabel::TLabel(QWidget* parent, int left, int top, int width, int height, const 
 
 void TLabel::SetColor(TColor color) {
     color_ = color;
-    colored_ = true;
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(color)));

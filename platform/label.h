@@ -44,7 +44,6 @@ protected:
 private:
     HeldPress press_;
     TColor color_ = 0;
-    bool colored_ = false;
     bool autoSize_ = false;
 };
 

@@ -113,10 +113,4 @@ void ShowCrossings(Scene& scene) {
     scene.Busy = false;
 }
 
-void DrawCrossingMarkers(Scene& scene, std::uint8_t count, float x, float y) {
-    UseDotColour(scene.Pictures.ScreenPicture.Canvas(), MultiplicityColor(count));
-    DrawDotsOneByOne(scene, DotCornersOf(Rotations(scene.Model), scene.Model.EdgeCount,
-                                         Crossing{count, x, y}));
-}
-
 }  // namespace orvandel

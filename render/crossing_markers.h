@@ -15,7 +15,4 @@ TColor MultiplicityColor(std::uint8_t count);
 // the drawing area. Nothing is restored first.
 void ShowCrossings(Scene& scene);
 
-// The n rotated dots of one first-sector point (X, Y) in centred coordinates.
-void DrawCrossingMarkers(Scene& scene, std::uint8_t count, float x, float y);
-
 }  // namespace orvandel

@@ -76,15 +76,6 @@ TEST(ShowCrossings, NeverReachesTheBasePicture) {
     EXPECT_TRUE(SamePixels(before, f.pictures().BasePicture));
 }
 
-TEST(DrawCrossingMarkers, TurnsThePointByEveryCentralAngle) {
-    SceneFixture f(4);
-    RefreshAll(f.pictures());
-    DrawCrossingMarkers(*f.scene, 3, 100, 200);  // pixel (600, 300) and its quarter turns
-    for (const auto& [x, y] : {Pixel{600, 300}, {700, 600}, {400, 700}, {300, 400}}) {
-        EXPECT_EQ(f.drawingArea.Pixel(x, y), clRed) << x << "," << y;
-    }
-}
-
 struct ColourCase {
     std::uint8_t count;
     TColor colour;

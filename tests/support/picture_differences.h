@@ -18,4 +18,13 @@ inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) 
     return differing;
 }
 
+// The pixels of region in which two pictures differ; region lies inside both.
+inline int DifferingPixels(const TBitmap& a, const TBitmap& b, const TRect& region) {
+    int differing = 0;
+    for (int y = region.Top; y < region.Bottom; ++y) {
+        for (int x = region.Left; x < region.Right; ++x) differing += a.Pixel(x, y) != b.Pixel(x, y);
+    }
+    return differing;
+}
+
 }  // namespace orvandel

@@ -13,16 +13,9 @@ namespace {
 constexpr int kPentagonDotX = 608;
 constexpr int kPentagonDotY = 352;
 
-void StepTo(WindowFixture& f, int n) {
-    while (f.n() < n) {
-        f.form->Stepper().Label1MouseDown(TMouseButton::mbLeft);
-        f.form->Stepper().Label1MouseUp();
-    }
-}
-
 TEST(Reset, WithIntersectionsCheckedUnchecksAndRedrawsTheTriangle) {
     WindowFixture f;
-    StepTo(f, 5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     ASSERT_EQ(f.area().Pixel(kPentagonDotX, kPentagonDotY), clGray);
     ASSERT_TRUE(f.scene().CrossingsShown);
@@ -54,7 +47,7 @@ TEST(Reset, WithIntersectionsUncheckedDrawsOnceAndRemovesCommittedLines) {
 
 TEST(Intersections, CheckingShowsTheMarkersAndUncheckingRemovesThem) {
     WindowFixture f;
-    StepTo(f, 5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     EXPECT_EQ(f.area().Pixel(kPentagonDotX, kPentagonDotY), clGray);
     EXPECT_EQ(f.pictures().ScreenPicture.Pixel(kPentagonDotX, kPentagonDotY), clGray);
@@ -67,7 +60,7 @@ TEST(Intersections, CheckingShowsTheMarkersAndUncheckingRemovesThem) {
 
 TEST(Repaint, BringsTheMarkersBackWhenIntersectionsIsChecked) {
     WindowFixture f;
-    StepTo(f, 5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     RefreshAll(f.pictures());  // wipes the markers, as a passing lens would
     ASSERT_NE(f.area().Pixel(kPentagonDotX, kPentagonDotY), clGray);
@@ -87,7 +80,7 @@ TEST(Repaint, WithIntersectionsUncheckedRemovesLinesAndPanel) {
 
 TEST(Statistics, DoesNothingUntilCrossingsAreShownThenDrawsThePanel) {
     WindowFixture f;
-    StepTo(f, 6);
+    f.StepTo(6);
     const QImage before = Snapshot(f.area());
     f.form->BitBtn4Click();
     EXPECT_EQ(f.area().Image(), before);
@@ -103,7 +96,7 @@ TEST(Statistics, DoesNothingUntilCrossingsAreShownThenDrawsThePanel) {
 
 TEST(Statistics, PressOnTheStepperMakesThePanelWaitForTheNextSearch) {
     WindowFixture f;
-    StepTo(f, 6);
+    f.StepTo(6);
     f.form->CheckBox1->setChecked(true);
     f.form->Stepper().Label1MouseDown(TMouseButton::mbMiddle);
     EXPECT_FALSE(f.scene().CrossingsShown);

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "image_file_reader.h"
 #include "answering_dialog.h"
+#include "picture_differences.h"
 #include "render/figure.h"
 #include "window_fixture.h"
 
@@ -28,12 +28,6 @@ struct Area : WindowFixture {
         MoveTo(to);
         Release();
     }
-    void StepTo(int target) {
-        while (n() < target) {
-            form->Stepper().Label1MouseDown(TMouseButton::mbLeft);
-            form->Stepper().Label1MouseUp();
-        }
-    }
 
     TPoint Vertex(int v) {
         const orvandel::Vertex& p = scene().Model.Vertices(v);
@@ -55,14 +49,6 @@ struct Area : WindowFixture {
     }
     bool TripwireStands(int x, int y) { return area().Pixel(x, y) == clFuchsia; }
 };
-
-int Differences(const TBitmap& a, const TBitmap& b, const TRect& r) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        for (int x = r.Left; x < r.Right; ++x) count += a.Pixel(x, y) != b.Pixel(x, y);
-    }
-    return count;
-}
 
 // Pixels of the double square's two outer rings that are not red.
 int RingDefects(const TBitmap& picture, const TRect& box) {
@@ -94,8 +80,8 @@ void ExpectMarked(Area& f, int v) {
 }
 
 void ExpectUnmarked(Area& f, int v) {
-    EXPECT_EQ(Differences(f.screen(), f.base(), f.Box(v)), 0) << "ScreenPicture, vertex " << v;
-    EXPECT_EQ(Differences(f.area(), f.base(), f.Box(v)), 0) << "drawing area, vertex " << v;
+    EXPECT_EQ(DifferingPixels(f.screen(), f.base(), f.Box(v)), 0) << "ScreenPicture, vertex " << v;
+    EXPECT_EQ(DifferingPixels(f.area(), f.base(), f.Box(v)), 0) << "drawing area, vertex " << v;
 }
 
 struct Offset {
@@ -120,7 +106,7 @@ TEST(LineToolHover, MarksAVertexWithinFourPixelsInBothDirections) {
         EXPECT_EQ(f.line().HoverVertex, o.marks ? 2 : 0);
         if (o.marks) {
             ExpectMarked(f, 2);
-            EXPECT_EQ(Differences(f.area(), f.screen(), f.Box(2)), 0);
+            EXPECT_EQ(DifferingPixels(f.area(), f.screen(), f.Box(2)), 0);
         } else {
             ExpectUnmarked(f, 2);
         }
@@ -382,7 +368,7 @@ TEST(LineToolMarkers, MarkersInAClearedVertexBoxVanishAndTheReleaseBringsThemBac
     Area f;
     f.StepTo(36);  // the fewest edges with a crossing dot reaching into a vertex box
     f.form->CheckBox1->setChecked(true);
-    ASSERT_GT(Differences(f.screen(), f.base(), f.Box(1)), 0) << "no marker near vertex 1";
+    ASSERT_GT(DifferingPixels(f.screen(), f.base(), f.Box(1)), 0) << "no marker near vertex 1";
     const QImage shown = Snapshot(f.area());
 
     f.MoveTo(f.Vertex(1));

@@ -9,22 +9,16 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "image_file_reader.h"
+#include "answering_dialog.h"
+#include "picture_differences.h"
 #include "platform/qt_rect.h"
 #include "render/figure.h"
-#include "ui/edge_count.h"
 #include "window_fixture.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kRing = 0x000060;
-
-void SetN(WindowFixture& f, int n) {
-    SetEdgeCount(f.scene(), *f.form->Label1, *f.form->Label3, static_cast<std::uint8_t>(n));
-    DrawFigure(f.scene());
-    RefreshAll(f.pictures());
-}
 
 // A column inside zoom cell 0, 1 or 2.
 void PickZoom(WindowFixture& f, int choice) { f.form->EnlBoxMouseDown(35 * choice + 10); }
@@ -93,7 +87,7 @@ TEST(Lens, ShowsTheChordsCutToItsCircle) {
     for (const LensCase& c : kLensCases) {
         SCOPED_TRACE(c.name);
         WindowFixture f;
-        SetN(f, c.n);
+        f.StepTo(c.n);
         f.form->magnBoxMouseDown();
         PickZoom(f, c.zoomChoice);
         Drag(f, 500, 500, c.centre.X, c.centre.Y);
@@ -150,7 +144,7 @@ TEST(Lens, MatchesTheChordByChordReferenceAcrossTheArea) {
     const int places[] = {-40, 23, 260, 500, 506, 811, 1040};
     for (const int n : {59, 60}) {
         WindowFixture f;
-        SetN(f, n);
+        f.StepTo(n);
         f.form->magnBoxMouseDown();
         std::size_t strokes = 0;
         for (int zoomChoice = 0; zoomChoice < 3; ++zoomChoice) {
@@ -198,7 +192,7 @@ TEST(LensTool, PressGrabsOnlyStrictlyInsideTheLensBox) {
 
 TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
     WindowFixture f;
-    SetN(f, 5);
+    f.StepTo(5);
     f.form->magnBoxMouseDown();
     PressAt(f, 510, 495, TMouseButton::mbRight);
     MoveTo(f, 700, 300);
@@ -224,7 +218,7 @@ TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
 
 TEST(LensTool, NewZoomShowsAtTheNextMove) {
     WindowFixture f;
-    SetN(f, 4);
+    f.StepTo(4);
     f.form->magnBoxMouseDown();
     Drag(f, 500, 500, 520, 500);
     // At x2 the vertical diagonal runs 40 px left of the centre, at x10 beyond the lens.
@@ -251,7 +245,7 @@ TEST(LensTool, FarDragHoldsTheCentreWhereItsArithmeticFits) {
     for (const Limits& l : limits) {
         SCOPED_TRACE(testing::Message() << "zoom choice " << l.zoomChoice);
         WindowFixture f;
-        SetN(f, 60);
+        f.StepTo(60);
         f.form->magnBoxMouseDown();
         PickZoom(f, l.zoomChoice);
         PressAt(f, 500, 500);
@@ -273,7 +267,7 @@ TEST(LensTool, FarDragHoldsTheCentreWhereItsArithmeticFits) {
 // coordinates are largest, draws without a range error.
 TEST(LensTool, BorderOfTheRangeAtTimesTenRaisesNothing) {
     WindowFixture f;
-    SetN(f, 60);
+    f.StepTo(60);
     f.form->magnBoxMouseDown();
     PickZoom(f, 2);
     PressAt(f, 500, 500);
@@ -289,7 +283,7 @@ TEST(LensTool, BorderOfTheRangeAtTimesTenRaisesNothing) {
 
 TEST(LensTool, MarkersUnderTheLensPathAreErased) {
     WindowFixture f;
-    SetN(f, 7);
+    f.StepTo(7);
     f.form->CheckBox1->setChecked(true);
     const QImage marked = Snapshot(f.area());
     f.form->magnBoxMouseDown();
@@ -350,7 +344,7 @@ TEST(LensTool, RefreshRemovesTheLensWhichComesBackAtTheNextDragMove) {
 
 TEST(Magnifier, SwitchingOffShowsTheBasePictureAndOnBringsTheLensToTheCentre) {
     WindowFixture f;
-    SetN(f, 5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     f.form->magnBoxMouseDown();
     Drag(f, 500, 500, 700, 650);
@@ -370,12 +364,6 @@ TEST(Magnifier, SwitchingOffShowsTheBasePictureAndOnBringsTheLensToTheCentre) {
     EXPECT_EQ(f.area().Pixel(500, 500), clWhite);
 }
 
-class AnsweringDialog : public TSaveDialog {
-public:
-    explicit AnsweringDialog(QString path) { FileName = std::move(path); }
-    bool Execute(QWidget*) override { return true; }
-};
-
 TEST(Magnifier, SavedAndCopiedPicturesNeverShowTheLens) {
     WindowFixture f;
     f.form->magnBoxMouseDown();
@@ -388,16 +376,11 @@ TEST(Magnifier, SavedAndCopiedPicturesNeverShowTheLens) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath("with-lens.bmp");
-    f.form->SaveDialog1 = std::make_unique<AnsweringDialog>(path);
+    Answer(f, path);
     f.form->BitBtn1->click();
     const auto saved = ReadImageFile(path.toStdString());
     ASSERT_TRUE(saved);
-    int differing = 0;
-    for (int y = 0; y < 1001; ++y) {
-        for (int x = 0; x < 1001; ++x)
-            differing += saved->Pixel(x, y) != FromQRgb(base.pixel(x, y));
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*saved, f.pictures().BasePicture), 0);
     EXPECT_TRUE(f.errors.isEmpty());
 }
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "answering_dialog.h"
-#include "image_file_reader.h"
+#include "picture_differences.h"
 #include "render/figure.h"
 #include "special_files.h"
 
@@ -27,19 +27,12 @@ void ExpectFileHoldsTheBasePicture(WindowFixture& f, const QString& path) {
     ASSERT_TRUE(decoded) << path.toStdString();
     ASSERT_EQ(decoded->Width, 1001);
     ASSERT_EQ(decoded->Height, 1001);
-    const TBitmap& base = f.pictures().BasePicture;
-    int differing = 0;
-    for (int y = 0; y < 1001; ++y) {
-        for (int x = 0; x < 1001; ++x) differing += decoded->Pixel(x, y) != base.Pixel(x, y);
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*decoded, f.pictures().BasePicture), 0);
 }
 
 TEST(SaveToFile, WritesTheBasePictureWithoutMarkersAsBmp) {
     WindowFixture f;
-    f.form->Stepper().Label1MouseDown(TMouseButton::mbLeft);
-    f.form->Stepper().Timer1Timer();
-    f.form->Stepper().Label1MouseUp();  // n = 5
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     DrawSegment(f.scene(), 40, 900, 300, 900, 2);  // a committed line belongs to the picture
     QTemporaryDir folder;

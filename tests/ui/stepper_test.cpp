@@ -15,11 +15,6 @@ struct Stepper : WindowFixture {
         stepper().Label1MouseDown(button);
         stepper().Label1MouseUp();
     }
-    void GoTo(int target) {
-        while (n() < target) Click(TMouseButton::mbLeft);
-        while (n() > target) Click(TMouseButton::mbRight);
-        stepper().Timer1Timer();  // the tick after the release stops the timer
-    }
 };
 
 TEST(StepperCadence, IntervalFallsBy50PerStepTo200) {
@@ -51,7 +46,7 @@ TEST(StepperCadence, ReleaseStopsAtTheNextTickWithoutAStep) {
 
 TEST(StepperCadence, RightButtonCountsDown) {
     Stepper f;
-    f.GoTo(10);
+    f.StepTo(10);
     f.stepper().Label1MouseDown(TMouseButton::mbRight);
     f.stepper().Timer1Timer();
     EXPECT_EQ(f.n(), 8);
@@ -60,7 +55,7 @@ TEST(StepperCadence, RightButtonCountsDown) {
 
 TEST(StepperRange, UpStopsAt60WithoutRedrawing) {
     Stepper f;
-    f.GoTo(59);
+    f.StepTo(59);
     f.stepper().Label1MouseDown(TMouseButton::mbLeft);
     EXPECT_EQ(f.n(), 60);
     const int interval = f.timer().interval();
@@ -94,7 +89,7 @@ class StepperIntegerAngles : public ::testing::TestWithParam<IntegerAngleCase> {
 
 TEST_P(StepperIntegerAngles, VisitOnlyDivisorsOf360) {
     Stepper f;
-    f.GoTo(GetParam().from);
+    f.StepTo(GetParam().from);
     f.form->CheckBox2->setChecked(true);
     EXPECT_EQ(f.n(), GetParam().from);  // checking the box alone does not step
     f.Click(GetParam().button);
@@ -117,7 +112,7 @@ TEST(StepperIntegerAngles, EveryVisitedValueDividesThreeHundredSixty) {
 
 TEST(StepperButtons, MiddleButtonFromIdleStartsAndStopsTheTimerWithoutAStep) {
     Stepper f;
-    f.GoTo(5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     ASSERT_TRUE(f.scene().CrossingsShown);
     f.stepper().Label1MouseDown(TMouseButton::mbMiddle);
@@ -130,7 +125,7 @@ TEST(StepperButtons, MiddleButtonFromIdleStartsAndStopsTheTimerWithoutAStep) {
 
 TEST(StepperButtons, OtherButtonDuringAHoldSwitchesTheDirection) {
     Stepper f;
-    f.GoTo(10);
+    f.StepTo(10);
     f.stepper().Label1MouseDown(TMouseButton::mbLeft);
     f.stepper().Label1MouseDown(TMouseButton::mbRight);
     EXPECT_EQ(f.n(), 10);
@@ -139,7 +134,7 @@ TEST(StepperButtons, OtherButtonDuringAHoldSwitchesTheDirection) {
 
 TEST(StepperBusy, PressTickAndReleaseAreIgnoredWhileBusy) {
     Stepper f;
-    f.GoTo(5);
+    f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
     f.stepper().Label1MouseDown(TMouseButton::mbLeft);
     ASSERT_EQ(f.n(), 6);
@@ -158,7 +153,7 @@ TEST(StepperBusy, PressTickAndReleaseAreIgnoredWhileBusy) {
 
 TEST(StepperRelease, ShowsTheMarkersOfTheFinalEdgeCountWhenIntersectionsIsChecked) {
     Stepper f;
-    f.GoTo(4);
+    f.StepTo(4);
     f.form->CheckBox1->setChecked(true);
     f.stepper().Label1MouseDown(TMouseButton::mbLeft);
     EXPECT_EQ(f.n(), 5);

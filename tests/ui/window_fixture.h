@@ -24,6 +24,19 @@ struct WindowFixture {
     PictureSet& pictures() { return form->State().Pictures; }
     const TBitmap& area() { return form->PaintBox1->Surface(); }
     int n() { return form->State().Model.EdgeCount; }
+
+    // Brings n to target as a user would, one click on the edge-count label
+    // at a time; the tick after the last release stops the timer.
+    void StepTo(int target) {
+        EdgeCountStepper& stepper = form->Stepper();
+        for (TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbRight}) {
+            while (button == TMouseButton::mbLeft ? n() < target : n() > target) {
+                stepper.Label1MouseDown(button);
+                stepper.Label1MouseUp();
+            }
+        }
+        stepper.Timer1Timer();
+    }
 };
 
 // A copy of a picture's pixels, to compare with later.
