@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_scene.h"
 #include "render/crossing_markers.h"
+#include "render/headless_scene.h"
 
 namespace orvandel {
 namespace {
@@ -9,8 +9,8 @@ namespace {
 // The search, the ranking and all 405,180 dots of the 60-gon, each put on
 // ScreenPicture and on the drawing area.
 void BM_ShowCrossings60(benchmark::State& state) {
-    BenchScene bench(60);
-    Scene* scene = bench.scene.get();
+    HeadlessScene bench(60);
+    Scene* scene = bench.State.get();
     for (auto _ : state) {
         ShowCrossings(*scene);
         benchmark::ClobberMemory();

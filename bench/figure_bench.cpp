@@ -1,31 +1,29 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_scene.h"
 #include "platform/bitmap.h"
 #include "render/figure.h"
-#include "render/scene.h"
+#include "render/headless_scene.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 namespace {
 
-// The yardstick: one plain copy of a whole 1001 x 1001 picture.
+// The yardstick: one plain copy of a whole picture.
 void BM_FullPictureCopy(benchmark::State& state) {
-    TBitmap source(1001, 1001);
-    TBitmap target(1001, 1001);
-    const TRect whole{0, 0, 1001, 1001};
+    TBitmap source(kAreaSize, kAreaSize);
+    TBitmap target(kAreaSize, kAreaSize);
     for (auto _ : state) {
-        target.Canvas().CopyRect(whole, source.Canvas(), whole);
+        target.Canvas().CopyRect(kFullRect, source.Canvas(), kFullRect);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_FullPictureCopy);
 
 void BM_DrawFigure60(benchmark::State& state) {
-    BenchScene bench(60);
-    Scene* scene = bench.scene.get();
+    HeadlessScene bench(60);
+    Scene* scene = bench.State.get();
     for (auto _ : state) {
-        DrawFigure(*scene);
-        RefreshAll(scene->Pictures);
+        RedrawFigure(*scene);
         benchmark::ClobberMemory();
     }
 }

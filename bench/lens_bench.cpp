@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_scene.h"
-#include "ui/magnifier.h"
+#include "render/headless_scene.h"
+#include "ui/magnifier_lens.h"
+#include "ui/magnifier_tool.h"
 
 namespace orvandel {
 namespace {
@@ -10,16 +11,16 @@ namespace {
 // between two points near the centre, so every move restores the old box,
 // draws all the chords' pieces anew and flushes both boxes.
 void BM_LensMove60x10(benchmark::State& state) {
-    BenchScene bench(60);
-    Scene* scene = bench.scene.get();
+    HeadlessScene bench(60);
+    Scene* scene = bench.State.get();
     LensState lens;
     lens.ZoomChoice = 2;
-    lens.LensX = 500;
-    lens.LensY = 500;
+    lens.LensX = kCentre;
+    lens.LensY = kCentre;
     DrawLens(*scene, lens);
     PointerState pointer;
-    pointer.MouseX = 500;
-    pointer.MouseY = 500;
+    pointer.MouseX = kCentre;
+    pointer.MouseY = kCentre;
     LensTool(*scene, pointer, lens, ToolAction::Press);
     bool swung = false;
     for (auto _ : state) {

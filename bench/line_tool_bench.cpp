@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_scene.h"
+#include "render/headless_scene.h"
 #include "ui/line_tool.h"
 
 namespace orvandel {
@@ -10,8 +10,8 @@ namespace {
 // densest figure: restore the last band, draw the new one, flush both. The
 // end swaps between two points so every move really redraws.
 void BM_LineDragMove60(benchmark::State& state) {
-    BenchScene bench(60);
-    Scene* scene = bench.scene.get();
+    HeadlessScene bench(60);
+    Scene* scene = bench.State.get();
     scene->Pen.PenWidthChoice = 3;
     PointerState pointer;
     LineToolState line;

@@ -12,6 +12,8 @@
 #include "platform/vector_raster.h"
 #include "render/crossing_markers.h"
 #include "render/figure.h"
+#include "render/headless_scene.h"
+#include "render/pictures.h"
 #include "render/scene.h"
 #include "render/statistics_panel.h"
 #include "render/vector_figure.h"
@@ -30,30 +32,17 @@ PictureFormat FormatOf(const std::string& path) {
     return *format;
 }
 
-// A window-less stand-in for the drawing area: the bitmap FlushScreen copies to.
-struct HeadlessScene {
-    TBitmap DrawingArea{kDrawingAreaSize, kDrawingAreaSize};
-    std::unique_ptr<Scene> State = std::make_unique<Scene>();
-};
-
-std::unique_ptr<HeadlessScene> MakeScene(int edgeCount) {
-    auto headless = std::make_unique<HeadlessScene>();
-    SetEdgeCount(headless->State->Model, static_cast<std::uint8_t>(edgeCount));
-    CreateScene(*headless->State, headless->DrawingArea.Canvas());
-    RefreshAll(headless->State->Pictures);
-    return headless;
-}
-
 // Without crossings the file holds BasePicture, as the window saves it;
 // with them, what the drawing area shows after the search (and the panel).
 void RenderPixelExact(const Arguments& arguments, PictureFormat format) {
-    const auto headless = MakeScene(arguments.EdgeCount);
-    Scene& scene = *headless->State;
+    HeadlessScene headless(arguments.EdgeCount);
+    RefreshAll(headless.Pictures());
+    Scene& scene = *headless.State;
     const TBitmap* picture = &scene.Pictures.BasePicture;
     if (arguments.Crossings) {
         ShowCrossings(scene);
         if (arguments.Statistics) DrawStatisticsPanel(scene);
-        picture = &headless->DrawingArea;
+        picture = &headless.DrawingArea;
     }
     WritePictureFile(picture->Image(), QString::fromStdString(arguments.OutputPath), format);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 
 // Picture sizes the render command accepts, in pixels a side. The drawing
 // area's own size is the default and keeps its pixel-exact picture.
-inline constexpr int kDrawingAreaSize = 1001;
+inline constexpr int kDrawingAreaSize = kAreaSize;
 inline constexpr int kMinPictureSize = 16;
 inline constexpr int kMaxPictureSize = 16000;
 // The crossings come from the window's own search, which serves its n.

@@ -28,8 +28,8 @@ CentredPoint VertexPosition(const PolygonModel& model, int i) {
     const auto t = static_cast<float>(static_cast<long double>(i - 1) *
                                       static_cast<long double>(model.AngleStep));
     const long double angle = t;
-    return {static_cast<float>(480.0L * std::sin(angle)),
-            static_cast<float>(480.0L * std::cos(angle))};
+    return {static_cast<float>(kRadius * std::sin(angle)),
+            static_cast<float>(kRadius * std::cos(angle))};
 }
 
 void FillVertices(PolygonModel& model) {

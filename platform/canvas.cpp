@@ -144,6 +144,16 @@ void TCanvas::LineTo(int x, int y) {
     Damage(painted.Rect());
 }
 
+void TCanvas::Frame(int left, int top, int right, int bottom, int rings) {
+    for (int k = 0; k < rings; ++k) {
+        MoveTo(left + k, top + k);
+        LineTo(left + k, bottom - k);
+        LineTo(right - k, bottom - k);
+        LineTo(right - k, top + k);
+        LineTo(left + k, top + k);
+    }
+}
+
 // A pen of width w is centred on the one-pixel outline: the ring is the inside
 // of the box grown by g = (w-1)/2 on every side less the interior (pixels
 // whose four neighbours are inside) of the box shrunk by w-1-g, so it is w

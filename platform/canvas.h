@@ -68,6 +68,13 @@ public:
     // outlined with the pen, a wide pen centred on the outline.
     void Ellipse(int left, int top, int right, int bottom);
     void Ellipse(const TRect& box) { Ellipse(box.Left, box.Top, box.Right, box.Bottom); }
+    // Closed outlines in the pen, rings of them one inside the other: the
+    // outermost runs through both corners (left, top) and (right, bottom),
+    // each further one a pixel further in. Each ring runs down the left
+    // side, along the bottom, up the right side and back along the top,
+    // ending where it began, so the pixel LineTo leaves out is painted
+    // first. The pen ends at the innermost ring's top-left corner.
+    void Frame(int left, int top, int right, int bottom, int rings = 1);
     // Ellipse(x, y, x + width, y + height) for each top-left corner in turn:
     // the same pixels, with the shape worked out once for all of them.
     void Ellipses(int width, int height, std::span<const TPoint> topLefts);

@@ -31,8 +31,7 @@ void TPaintBox::Invalidate() {
 // one rectangle, and a single queued call turns it into one update once the
 // handler has returned to the event loop.
 void TPaintBox::NoteDamage(const TRect& r) {
-    damage_ = damagePending_ ? Union(damage_, r) : r;
-    damagePending_ = true;
+    damage_.Add(r);
     if (repaintRequested_) return;
     repaintRequested_ = true;
     QMetaObject::invokeMethod(this, [this] { RequestRepaintOfDamage(); }, Qt::QueuedConnection);
@@ -40,9 +39,9 @@ void TPaintBox::NoteDamage(const TRect& r) {
 
 void TPaintBox::RequestRepaintOfDamage() {
     repaintRequested_ = false;
-    if (!damagePending_) return;
-    damagePending_ = false;
+    if (!damage_.Pending()) return;
     const QRect rect = ShownDamage();
+    damage_.Take();
     requested_ = requested_.united(rect);
     update(rect);
 }
@@ -56,15 +55,15 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         paintHandlerDue_ = false;
         if (OnPaint) OnPaint();
         // What the handler drew inside this paint is shown by it already.
-        if (damagePending_ && (QRegion(ShownDamage()) - event->region()).isEmpty())
-            damagePending_ = false;
+        if (damage_.Pending() && (QRegion(ShownDamage()) - event->region()).isEmpty())
+            damage_.Take();
     }
     QPainter painter(this);
     view_.Paint(painter, event->region(), surface_.Image(), size(), devicePixelRatioF());
 }
 
 QRect TPaintBox::ShownDamage() const {
-    return SurfaceView::ShownRect(ToQRect(damage_), surface_.Image().size(), size());
+    return SurfaceView::ShownRect(ToQRect(damage_.Box()), surface_.Image().size(), size());
 }
 
 // Fractional positions come from high-resolution devices and from a view

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/held_press.h"
+#include "platform/pending_box.h"
 #include "platform/rect.h"
 #include "platform/surface_view.h"
 
@@ -51,8 +52,7 @@ private:
 
     TBitmap surface_;
     HeldPress press_;
-    TRect damage_;
-    bool damagePending_ = false;
+    PendingBox damage_;
     bool repaintRequested_ = false;
     // What was handed to update() and not yet painted.
     QRect requested_;

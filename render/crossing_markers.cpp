@@ -113,4 +113,6 @@ void ShowCrossings(Scene& scene) {
     scene.Busy = false;
 }
 
+void ForgetCrossings(Scene& scene) { scene.CrossingsShown = false; }
+
 }  // namespace orvandel

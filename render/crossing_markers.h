@@ -15,4 +15,10 @@ TColor MultiplicityColor(std::uint8_t count);
 // the drawing area. Nothing is restored first.
 void ShowCrossings(Scene& scene);
 
+// The markers on screen, if any, no longer stand for a complete search of
+// the figure (it is being redrawn, or n is about to change), so statistics
+// wait for the next ShowCrossings. With ShowCrossings the one writer of
+// CrossingsShown.
+void ForgetCrossings(Scene& scene);
+
 }  // namespace orvandel

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "geometry/checked.h"
+#include "render/crossing_markers.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kBackground = 0xE0E0E0;
-constexpr TRect kDiscBox = {20, 20, 981, 981};
+// The disc and the circle share the box of the circumcircle.
+constexpr TRect kDiscBox = {kCentre - kRadius, kCentre - kRadius, kCentre + kRadius + 1,
+                            kCentre + kRadius + 1};
 
 TRect DotBox(int x, int y) { return {x - 2, y - 2, x + 3, y + 3}; }
 
@@ -16,9 +20,7 @@ TRect DotBox(int x, int y) { return {x - 2, y - 2, x + 3, y + 3}; }
 
 void DrawFigure(Scene& scene) {
     scene.Busy = true;
-    PictureSet& pictures = scene.Pictures;
-    pictures.DrawTarget = &pictures.BasePicture;
-    TBitmap& target = *pictures.DrawTarget;
+    TBitmap& target = scene.Pictures.BasePicture;
     TCanvas& canvas = target.Canvas();
     FillVertices(scene.Model);
 
@@ -33,9 +35,10 @@ void DrawFigure(Scene& scene) {
     canvas.Ellipse(kDiscBox);
 
     const int n = scene.Model.EdgeCount;
+    const TColor chordColour = PenColor(scene.Pen);
     for (int i = 1; i <= n - 1; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            DrawChord(scene, i, j, 1);
+            DrawChord(canvas, scene.Model, chordColour, i, j, 1);
         }
     }
 
@@ -45,31 +48,36 @@ void DrawFigure(Scene& scene) {
         const Vertex& v = scene.Model.Vertices(i);
         canvas.Ellipse(DotBox(v.Px, v.Py));
     }
-    canvas.Ellipse(DotBox(500, 500));
+    canvas.Ellipse(DotBox(kCentre, kCentre));
 
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Ellipse(kDiscBox);
     scene.Busy = false;
 }
 
-void DrawChord(Scene& scene, int i, int j, std::uint8_t width) {
-    const Vertex& a = scene.Model.Vertices(i);
-    const Vertex& b = scene.Model.Vertices(j);
-    DrawSegment(scene, CheckedNarrow<std::int16_t>(a.Px, "vertex column"),
+void RedrawFigure(Scene& scene) {
+    ForgetCrossings(scene);
+    DrawFigure(scene);
+    RefreshAll(scene.Pictures);
+}
+
+void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
+               std::uint8_t width) {
+    const Vertex& a = model.Vertices(i);
+    const Vertex& b = model.Vertices(j);
+    DrawSegment(target, colour, CheckedNarrow<std::int16_t>(a.Px, "vertex column"),
                 CheckedNarrow<std::int16_t>(a.Py, "vertex row"),
                 CheckedNarrow<std::int16_t>(b.Px, "vertex column"),
                 CheckedNarrow<std::int16_t>(b.Py, "vertex row"), width);
 }
 
-void DrawSegment(Scene& scene, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                 std::uint8_t width) {
-    TCanvas& canvas = scene.Pictures.DrawTarget->Canvas();
-    canvas.Pen.Width = width;
-    canvas.Pen.Color = PenColor(scene.Pen);
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-    canvas.LineTo(x2, y2);
-    scene.LastLineRect = LineBounds(x1, y1, x2, y2);
+TRect DrawSegment(TCanvas& target, TColor colour, std::int16_t x1, std::int16_t y1,
+                  std::int16_t x2, std::int16_t y2, std::uint8_t width) {
+    target.Pen.Width = width;
+    target.Pen.Color = colour;
+    target.MoveTo(x1, y1);
+    target.LineTo(x2, y2);
+    return LineBounds(x1, y1, x2, y2);
 }
 
 TRect LineBounds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {

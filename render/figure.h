@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "geometry/polygon_model.h"
+#include "platform/canvas.h"
 #include "platform/rect.h"
 #include "render/scene.h"
 
@@ -12,12 +14,20 @@ namespace orvandel {
 // vertex and centre dots, and the circle. The caller refreshes the screen.
 void DrawFigure(Scene& scene);
 
-// The chord between vertices i and j (1..60), through DrawSegment.
-void DrawChord(Scene& scene, int i, int j, std::uint8_t width);
+// The one step that redraws the figure for everyone (reset, "repaint",
+// unchecking "intersections", a step of n): draws it anew and shows it
+// whole. Every overlay, every committed line and the crossing markers go,
+// so the markers no longer count as shown.
+void RedrawFigure(Scene& scene);
 
-// A segment in Palette[PenColorIndex] into DrawTarget; sets LastLineRect.
-void DrawSegment(Scene& scene, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                 std::uint8_t width);
+// The chord between vertices i and j (1..60), through DrawSegment.
+void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
+               std::uint8_t width);
+
+// A segment in colour with a pen width pixels wide, drawn into target; the
+// result is its bounds, LineBounds, for the caller's refresh regions.
+TRect DrawSegment(TCanvas& target, TColor colour, std::int16_t x1, std::int16_t y1,
+                  std::int16_t x2, std::int16_t y2, std::uint8_t width);
 
 // The segment's bounding box with a margin of one pixel on every side.
 TRect LineBounds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);

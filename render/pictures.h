@@ -1,34 +1,37 @@
 #pragma once
 
+#include "geometry/polygon_model.h"
 #include "platform/bitmap.h"
+#include "platform/pending_box.h"
 #include "platform/rect.h"
 
 namespace orvandel {
 
+// The drawing area and both pictures are kAreaSize pixels square, with the
+// polygon's centre in the middle.
+inline constexpr int kAreaSize = 2 * kCentre + 1;
+inline constexpr TRect kFullRect{0, 0, kAreaSize, kAreaSize};
+
 // The two off-screen pictures behind the drawing area and the pending
 // regions that move pixels one way: BasePicture -> ScreenPicture -> the
-// drawing area. Each stage keeps a single bounding rectangle, so a small
-// change copies one small block rather than the whole area.
+// drawing area. Whoever draws names the picture it draws into; nothing here
+// switches between them.
 struct PictureSet {
     TBitmap BasePicture;    // the figure and the committed user lines
     TBitmap ScreenPicture;  // the same plus the transient overlays
-    TBitmap* DrawTarget = &BasePicture;
-    TRect RestoreRect;
-    bool RestorePending = false;
-    TRect FlushRect;
-    bool FlushPending = false;
-    TRect FullRect;
+    PendingBox RestoreRegion;  // waiting to be copied from BasePicture to ScreenPicture
+    PendingBox FlushRegion;    // waiting to be copied from ScreenPicture to the drawing area
     // What FlushScreen copies to: the drawing area's canvas on screen, or a
     // plain bitmap's when there is no window. Not owned.
     TCanvas* DrawingArea = nullptr;
 };
 
-// Sizes both pictures to the drawing area and sets FullRect.
+// Sizes both pictures to the drawing area.
 void CreatePictures(PictureSet& pictures, TCanvas& drawingArea);
 
-void GrowRect(TRect& target, const TRect& source);
 void AddRestoreRect(PictureSet& pictures, const TRect& r);
 void AddFlushRect(PictureSet& pictures, const TRect& r);
+// Copies the pending restore region and passes it on to the flush region.
 void RestoreScreen(PictureSet& pictures);
 void FlushScreen(PictureSet& pictures);
 void RefreshAll(PictureSet& pictures);

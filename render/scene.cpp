@@ -7,7 +7,7 @@ namespace orvandel {
 void CreateScene(Scene& scene, TCanvas& drawingArea) {
     CreatePictures(scene.Pictures, drawingArea);
     DrawFigure(scene);
-    AddRestoreRect(scene.Pictures, scene.Pictures.FullRect);
+    AddRestoreRect(scene.Pictures, kFullRect);
     RestoreScreen(scene.Pictures);
 }
 

@@ -2,23 +2,23 @@
 
 #include "geometry/crossings.h"
 #include "geometry/polygon_model.h"
-#include "platform/rect.h"
 #include "render/pen.h"
 #include "render/pictures.h"
 
 namespace orvandel {
 
 // Everything the figure, the markers and the statistics work on. One object
-// owns it (the window, or the command-line renderer), so a test builds a
-// fresh one in a line and nothing lives in globals.
+// owns it (the window, or a headless scene), so a test builds a fresh one in
+// a line and nothing lives in globals.
 struct Scene {
     PolygonModel Model;
     CrossingTable Crossings;
     PictureSet Pictures;
     PenState Pen;
-    TRect LastLineRect;          // bounds of the segment DrawSegment drew last
-    bool Busy = false;           // the figure or the crossings are being drawn
-    bool CrossingsShown = false; // the markers of a complete search are on screen
+    bool Busy = false;  // the figure or the crossings are being drawn
+    // The markers of a complete search are on screen. Written only by
+    // ShowCrossings and ForgetCrossings.
+    bool CrossingsShown = false;
 };
 
 // Creates the pictures for the drawing area, draws the figure for the

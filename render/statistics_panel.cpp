@@ -8,6 +8,11 @@ namespace orvandel {
 namespace {
 
 constexpr int kOtherMultiplicities = 9;
+// The "  > 8" row shows its entries times nine where the others show them
+// times n. Apart from the centre, no point of a regular polygon has more
+// than seven diagonals through it (Poonen and Rubinstein), so the row is
+// always 0 and the factor never shows; it stays as the panel has it.
+constexpr int kOtherMultiplicitiesFactor = 9;
 // The frame, two pixels wide, covers the panel's last columns; text ends
 // before them with a pixel to spare.
 constexpr int kTextRight = kStatisticsPanel.Right - 3;
@@ -57,8 +62,9 @@ std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
                         CheckedNarrow<std::int32_t>(std::int64_t{tally[m]} * n, "point count")});
     }
     rows.push_back({"  > 8", 610, 450,
-                    CheckedNarrow<std::int32_t>(std::int64_t{tally[kOtherMultiplicities]} * 9,
-                                                "point count")});
+                    CheckedNarrow<std::int32_t>(
+                        std::int64_t{tally[kOtherMultiplicities]} * kOtherMultiplicitiesFactor,
+                        "point count")});
     rows.push_back({"center", 610, 480, centre});
     rows.push_back({"repaint to close statistics", 610, 780, std::nullopt});
     return rows;
@@ -75,11 +81,8 @@ void DrawStatisticsPanel(Scene& scene) {
 
     area.Pen.Width = 2;
     area.Pen.Color = clBlack;
-    area.MoveTo(600, 100);
-    area.LineTo(600, 800);
-    area.LineTo(800, 800);
-    area.LineTo(800, 100);
-    area.LineTo(600, 100);
+    area.Frame(kStatisticsPanel.Left, kStatisticsPanel.Top, kStatisticsPanel.Right,
+               kStatisticsPanel.Bottom);
 
     area.Brush.Style = TBrushStyle::bsClear;
     for (const StatisticsRow& row : rows) {

@@ -69,8 +69,7 @@ void EdgeCountStepper::Timer1Timer() {
     }
     if (!changed) return;
     if (timer_.interval() > kShortestInterval) SetInterval(timer_.interval() - kIntervalDecrement);
-    DrawFigure(scene_);
-    RefreshAll(scene_.Pictures);
+    RedrawFigure(scene_);
 }
 
 void EdgeCountStepper::Label1MouseDown(TMouseButton button) {
@@ -78,7 +77,7 @@ void EdgeCountStepper::Label1MouseDown(TMouseButton button) {
         mode_ = StepMode::Idle;
         return;
     }
-    scene_.CrossingsShown = false;
+    ForgetCrossings(scene_);
     if (button == TMouseButton::mbLeft) mode_ = StepMode::CountingUp;
     if (button == TMouseButton::mbRight) mode_ = StepMode::CountingDown;
     SetInterval(kFirstInterval);

@@ -16,7 +16,7 @@ struct PixelPoint {
     std::int16_t Y;
 };
 
-// Vertex pixels lie within the 1001 x 1001 area, so they always fit.
+// Vertex pixels lie within the drawing area, so they always fit.
 PixelPoint VertexPixel(const PolygonModel& model, int v) {
     const Vertex& vertex = model.Vertices(v);
     return {static_cast<std::int16_t>(vertex.Px), static_cast<std::int16_t>(vertex.Py)};
@@ -31,7 +31,6 @@ void PressLine(Scene& scene, PointerState& pointer, LineToolState& line) {
         VertexAtMouse(scene.Model, pointer) != line.HoverVertex) {
         line.HoverVertex = 0;
     }
-    scene.Pictures.DrawTarget = &scene.Pictures.ScreenPicture;
     pointer.Dragging = true;
     if (line.HoverVertex != 0) {
         const PixelPoint start = VertexPixel(scene.Model, line.HoverVertex);
@@ -67,6 +66,12 @@ void MoveLineEnd(const PolygonModel& model, const PointerState& pointer, LineToo
     }
 }
 
+// The line in the user's pen, into the picture given.
+TRect DrawLine(Scene& scene, const LineToolState& line, TBitmap& picture) {
+    return DrawSegment(picture.Canvas(), PenColor(scene.Pen), line.LineStartX, line.LineStartY,
+                       line.LineEndX, line.LineEndY, scene.Pen.PenWidthChoice);
+}
+
 // The band is drawn into ScreenPicture and its box queued for restoring, so
 // the next move or the release wipes it with a copy of just that box.
 void Drag(Scene& scene, const PointerState& pointer, LineToolState& line, std::uint8_t v) {
@@ -75,10 +80,9 @@ void Drag(Scene& scene, const PointerState& pointer, LineToolState& line, std::u
     MoveLineEnd(scene.Model, pointer, line, v);
     RestoreScreen(pictures);
     if (line.EndSet) {
-        DrawSegment(scene, line.LineStartX, line.LineStartY, line.LineEndX, line.LineEndY,
-                    scene.Pen.PenWidthChoice);
-        AddRestoreRect(pictures, scene.LastLineRect);
-        AddFlushRect(pictures, scene.LastLineRect);
+        const TRect band = DrawLine(scene, line, pictures.ScreenPicture);
+        AddRestoreRect(pictures, band);
+        AddFlushRect(pictures, band);
     }
     HighlightVertex(scene, v);
     FlushScreen(pictures);
@@ -101,12 +105,7 @@ void ReleaseLine(Scene& scene, PointerState& pointer, LineToolState& line,
                  bool intersectionsChecked) {
     PictureSet& pictures = scene.Pictures;
     if (pointer.Dragging) {
-        pictures.DrawTarget = &pictures.BasePicture;
-        if (line.EndSet) {
-            DrawSegment(scene, line.LineStartX, line.LineStartY, line.LineEndX, line.LineEndY,
-                        scene.Pen.PenWidthChoice);
-            AddRestoreRect(pictures, scene.LastLineRect);
-        }
+        if (line.EndSet) AddRestoreRect(pictures, DrawLine(scene, line, pictures.BasePicture));
         ClearVertexHighlight(scene, line.EndVertex);
         RestoreScreen(pictures);
         FlushScreen(pictures);
@@ -144,15 +143,9 @@ void HighlightVertex(Scene& scene, int v) {
     TCanvas& canvas = scene.Pictures.ScreenPicture.Canvas();
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 1;
-    // LineTo leaves out its end pixel; the closed path still paints every
-    // pixel of each square's outline.
-    for (int k = 0; k <= 1; ++k) {
-        canvas.MoveTo(r.Left + k, r.Top + k);
-        canvas.LineTo(r.Left + k, r.Bottom - 1 - k);
-        canvas.LineTo(r.Right - 1 - k, r.Bottom - 1 - k);
-        canvas.LineTo(r.Right - 1 - k, r.Top + k);
-        canvas.LineTo(r.Left + k, r.Top + k);
-    }
+    // The box excludes its right column and bottom row; the frame's corners
+    // are both on it.
+    canvas.Frame(r.Left, r.Top, r.Right - 1, r.Bottom - 1, 2);
     AddFlushRect(scene.Pictures, r);
     FlushScreen(scene.Pictures);
 }

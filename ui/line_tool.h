@@ -41,7 +41,14 @@ void ClearVertexHighlight(Scene& scene, int v);
 // The drawing area's mouse logic outside magnifier mode: a press starts a
 // line at the marked vertex or the pointer, moves drag a rubber band that
 // snaps to vertices, the release commits it into BasePicture and, when
-// intersectionsChecked, shows the crossings again.
+// intersectionsChecked, shows the crossings again. The band and the marks
+// are drawn into ScreenPicture and only the committed line into
+// BasePicture, so no order of events leaves an overlay in what is saved.
+//
+// The figure may be redrawn during a drag ("repaint" from the keyboard):
+// the refresh wipes the band and the marks, and the drag carries on over
+// the new figure. The next move draws the band again, and the release
+// commits the line into the new figure, from the same start.
 void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,
               bool intersectionsChecked);
 

@@ -18,6 +18,8 @@
 #include "render/pictures.h"
 #include "render/statistics_panel.h"
 #include "ui/edge_count.h"
+#include "ui/magnifier_controls.h"
+#include "ui/magnifier_tool.h"
 #include "ui/pen_pickers.h"
 
 namespace orvandel {
@@ -107,7 +109,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-    PaintBox1 = new TPaintBox(this, 8, 8, 1001, 1001);
+    PaintBox1 = new TPaintBox(this, 8, 8, kAreaSize, kAreaSize);
     Label5 = MakeCaption(this, 1024, 8, 80, 16, "save image to");
     BitBtn1 = MakeButton(this, 1024, 32, 113, 25, "file", clBlue);
     BitBtn2 = MakeButton(this, 1024, 64, 113, 25, "clipboard", clFuchsia);
@@ -202,22 +204,19 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 
 void TForm1::FormCreate() { CreateScene(*scene_, PaintBox1->Canvas()); }
 
+// Unchecking "intersections" redraws the figure a second time.
 void TForm1::SpeedButton1Click() {
-    SetEdgeCount(*scene_, *Label1, *Label3, 3);
-    DrawFigure(*scene_);
-    RefreshAll(scene_->Pictures);
+    SetEdgeCount(*scene_, *Label1, *Label3, kMinEdgeCount);
+    RedrawFigure(*scene_);
     CheckBox1->setChecked(false);
-    scene_->CrossingsShown = false;
 }
 
 void TForm1::CheckBox1Click() {
     if (CheckBox1->isChecked()) {
         ShowCrossings(*scene_);
-        return;
+    } else {
+        RedrawFigure(*scene_);
     }
-    scene_->CrossingsShown = false;
-    DrawFigure(*scene_);
-    RefreshAll(scene_->Pictures);
 }
 
 void TForm1::BitBtn1Click() {
@@ -231,41 +230,31 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-    scene_->CrossingsShown = false;
-    DrawFigure(*scene_);
-    RefreshAll(scene_->Pictures);
+    RedrawFigure(*scene_);
     if (CheckBox1->isChecked()) ShowCrossings(*scene_);
 }
 
 void TForm1::BitBtn4Click() { DrawStatisticsPanel(*scene_); }
 
-void TForm1::PaintBox1MouseDown() {
+void TForm1::DrawingAreaTool(ToolAction action) {
     if (Lens.MagnifierOn) {
-        LensTool(*scene_, Pointer, Lens, ToolAction::Press);
+        LensTool(*scene_, Pointer, Lens, action);
     } else {
-        LineTool(*scene_, Pointer, Line, ToolAction::Press, CheckBox1->isChecked());
+        LineTool(*scene_, Pointer, Line, action, CheckBox1->isChecked());
     }
 }
+
+void TForm1::PaintBox1MouseDown() { DrawingAreaTool(ToolAction::Press); }
 
 // Positions beyond the 16-bit range (a pointer dragged across a very wide
 // desktop) are held at its edge.
 void TForm1::PaintBox1MouseMove(int x, int y) {
     Pointer.MouseX = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
     Pointer.MouseY = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
-    if (Lens.MagnifierOn) {
-        LensTool(*scene_, Pointer, Lens, ToolAction::Move);
-    } else {
-        LineTool(*scene_, Pointer, Line, ToolAction::Move, CheckBox1->isChecked());
-    }
+    DrawingAreaTool(ToolAction::Move);
 }
 
-void TForm1::PaintBox1MouseUp() {
-    if (Lens.MagnifierOn) {
-        LensTool(*scene_, Pointer, Lens, ToolAction::Release);
-    } else {
-        LineTool(*scene_, Pointer, Line, ToolAction::Release, CheckBox1->isChecked());
-    }
-}
+void TForm1::PaintBox1MouseUp() { DrawingAreaTool(ToolAction::Release); }
 
 // A line is committed only by a release the user made: without one the drag
 // is dropped, the screen shows what it showed before the press and, with
@@ -334,18 +323,9 @@ void TForm1::FormPaint() {
 void TForm1::FrameControl(const QWidget& control) {
     TCanvas& canvas = formSurface_.Canvas();
     canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 1;
     const QRect g = control.geometry();
-    const int l = g.left();
-    const int t = g.top();
-    const int r = l + g.width() + 1;
-    const int b = t + g.height() + 1;
-    for (int k = 0; k <= 1; ++k) {
-        canvas.MoveTo(l - 2 + k, t - 2 + k);
-        canvas.LineTo(l - 2 + k, b - k);
-        canvas.LineTo(r - k, b - k);
-        canvas.LineTo(r - k, t - 2 + k);
-        canvas.LineTo(l - 2 + k, t - 2 + k);
-    }
+    canvas.Frame(g.left() - 2, g.top() - 2, g.left() + g.width() + 1, g.top() + g.height() + 1, 2);
 }
 
 }  // namespace orvandel

@@ -16,15 +16,17 @@
 #include "render/scene.h"
 #include "ui/edge_count_stepper.h"
 #include "ui/line_tool.h"
-#include "ui/magnifier.h"
+#include "ui/magnifier_lens.h"
 #include "ui/pointer_state.h"
 
 namespace orvandel {
 
 // The program's one window: the drawing area and, to its right, the
 // commands, the edge-count stepper, the magnifier and the pen pickers.
-// Every handler runs guarded: an exception that leaves it is reported
-// through ReportError and the handler is abandoned.
+// Controls keep the names the window's code has always given them; what
+// each one is and does is said beside it. Every handler runs guarded: an
+// exception that leaves it is reported through ReportError and the handler
+// is abandoned.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -37,28 +39,28 @@ public:
     // Shows an error to the user; a message box unless a test replaces it.
     std::function<void(const QString&)> ReportError;
 
-    TPaintBox* PaintBox1;
-    TLabel* Label5;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-    QCheckBox* CheckBox1;
-    TLabel* Label2;
-    TLabel* Label1;
-    TLabel* Label4;
-    TLabel* Label3;
-    QCheckBox* CheckBox2;
-    TLabel* Label8;
-    TPaintBox* EnlBox;
-    TPaintBox* magnBox;
-    TLabel* Label6;
-    TPaintBox* PaintBox2;
-    TLabel* Label7;
-    TPaintBox* PaintBox3;
-    QPushButton* SpeedButton1;
-    QTimer* Timer1;
-    std::unique_ptr<TSaveDialog> SaveDialog1;
+    TPaintBox* PaintBox1;       // the drawing area: line tool, or lens in magnifier mode
+    TLabel* Label5;             // caption "save image to"
+    QPushButton* BitBtn1;       // "file": saves BasePicture through SaveDialog1
+    QPushButton* BitBtn2;       // "clipboard": copies BasePicture
+    QPushButton* BitBtn3;       // "repaint": redraws the figure, then the crossings if checked
+    QPushButton* BitBtn4;       // "statistics": draws the panel over the drawing area
+    QCheckBox* CheckBox1;       // "intersections": shows the crossings; unchecked, redraws
+    TLabel* Label2;             // caption "edges"
+    TLabel* Label1;             // n, and the press-and-hold stepper that changes it
+    TLabel* Label4;             // caption "angle"
+    TLabel* Label3;             // the central angle 360/n
+    QCheckBox* CheckBox2;       // "integer angles": the stepper visits only n dividing 360
+    TLabel* Label8;             // caption "magnifier"
+    TPaintBox* EnlBox;          // the magnifier's zoom strip, x2 x5 x10
+    TPaintBox* magnBox;         // the magnifier's on/off switch
+    TLabel* Label6;             // caption "pen color"
+    TPaintBox* PaintBox2;       // the pen colour picker
+    TLabel* Label7;             // caption "pen width"
+    TPaintBox* PaintBox3;       // the pen width picker
+    QPushButton* SpeedButton1;  // "reset": back to n = 3, "intersections" unchecked
+    QTimer* Timer1;             // the stepper's auto-repeat
+    std::unique_ptr<TSaveDialog> SaveDialog1;  // asks where "file" saves
 
     void SpeedButton1Click();
     void CheckBox1Click();
@@ -101,6 +103,9 @@ protected:
 private:
     void CreateControls();
     void ConnectHandlers();
+    // The drawing area's mouse input goes to the lens in magnifier mode and
+    // to the line tool otherwise.
+    void DrawingAreaTool(ToolAction action);
     void FormCreate();
     void FitToScreen();
     void ConnectKeys();

@@ -22,6 +22,7 @@
 #include "picture_differences.h"
 #include "platform/bitmap.h"
 #include "render/crossing_markers.h"
+#include "render/headless_scene.h"
 #include "render/scene.h"
 #include "render/statistics_panel.h"
 #include "save_faults.h"
@@ -48,14 +49,8 @@ Outcome RunAsOrdinaryUser(const QStringList& arguments, bool limitFileSize) {
 }
 
 // What the program draws for an n-gon, drawn here in the process.
-struct Expected {
-    explicit Expected(int n) {
-        SetEdgeCount(scene.Model, static_cast<std::uint8_t>(n));
-        CreateScene(scene, drawingArea.Canvas());
-        RefreshAll(scene.Pictures);
-    }
-    TBitmap drawingArea{1001, 1001};
-    Scene scene;
+struct Expected : HeadlessScene {
+    explicit Expected(int n) : HeadlessScene(n) { RefreshAll(Pictures()); }
 };
 
 QStringList FilesIn(const QString& folder) {
@@ -63,7 +58,7 @@ QStringList FilesIn(const QString& folder) {
 }
 
 TEST(CliRender, SavesTheBasePictureAsBmpAndPng) {
-    const Expected expected(12);
+    Expected expected(12);
     QTemporaryDir folder;
     for (const char* name : {"twelve.bmp", "twelve.PNG"}) {
         const QString path = folder.filePath(name);
@@ -71,7 +66,7 @@ TEST(CliRender, SavesTheBasePictureAsBmpAndPng) {
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         const auto decoded = ReadImageFile(path.toStdString());
         ASSERT_TRUE(decoded) << name;
-        EXPECT_EQ(DifferingPixels(*decoded, expected.scene.Pictures.BasePicture), 0) << name;
+        EXPECT_EQ(DifferingPixels(*decoded, expected.Pictures().BasePicture), 0) << name;
     }
     EXPECT_EQ(FilesIn(folder.path()).size(), 2);
 }
@@ -93,21 +88,21 @@ TEST(CliRender, ReplacesAnExistingFileWithACompleteOne) {
 
 TEST(CliRender, WithCrossingsAndStatisticsSavesWhatTheDrawingAreaShows) {
     Expected expected(9);
-    ShowCrossings(expected.scene);
+    ShowCrossings(*expected.State);
     QTemporaryDir folder;
 
     const QString markers = folder.filePath("markers.png");
     ASSERT_EQ(RunCli({"render", "9", "--crossings", "-o", markers}).exitCode, 0);
     const auto withMarkers = ReadImageFile(markers.toStdString());
     ASSERT_TRUE(withMarkers);
-    EXPECT_EQ(DifferingPixels(*withMarkers, expected.drawingArea), 0);
+    EXPECT_EQ(DifferingPixels(*withMarkers, expected.DrawingArea), 0);
 
-    DrawStatisticsPanel(expected.scene);
+    DrawStatisticsPanel(*expected.State);
     const QString panel = folder.filePath("panel.bmp");
     ASSERT_EQ(RunCli({"render", "9", "-o", panel, "--statistics", "--crossings"}).exitCode, 0);
     const auto withPanel = ReadImageFile(panel.toStdString());
     ASSERT_TRUE(withPanel);
-    EXPECT_EQ(DifferingPixels(*withPanel, expected.drawingArea), 0);
+    EXPECT_EQ(DifferingPixels(*withPanel, expected.DrawingArea), 0);
 }
 
 TEST(CliStats, PrintsThePanelRowsWithTheirValues) {
@@ -121,7 +116,7 @@ TEST(CliStats, PrintsThePanelRowsWithTheirValues) {
 }
 
 TEST(CliRender, TakesTheOutputFileInEverySpelling) {
-    const Expected expected(4);
+    Expected expected(4);
     for (const QStringList& spelling :
          {QStringList{"-o", "@/a.bmp", "4"}, QStringList{"4", "-o@/a.bmp"}, QStringList{"4", "--output=@/a.bmp"},
           QStringList{"--output", "@/a.bmp", "4"}, QStringList{"-o", "@/a.bmp", "--", "4"}}) {
@@ -134,7 +129,7 @@ TEST(CliRender, TakesTheOutputFileInEverySpelling) {
         EXPECT_TRUE(outcome.out.isEmpty() && outcome.err.isEmpty());
         const auto decoded = ReadImageFile(folder.filePath("a.bmp").toStdString());
         ASSERT_TRUE(decoded);
-        EXPECT_EQ(DifferingPixels(*decoded, expected.scene.Pictures.BasePicture), 0);
+        EXPECT_EQ(DifferingPixels(*decoded, expected.Pictures().BasePicture), 0);
         EXPECT_EQ(FilesIn(folder.path()), QStringList{"a.bmp"});
     }
 }
@@ -308,7 +303,7 @@ TEST_P(CliSaveFaults, AreReportedInOneLineAndLeaveEveryFileAsItWas) {
     ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     const auto decoded = ReadImageFile(fault.Target().toStdString());
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(DifferingPixels(*decoded, Expected(5).scene.Pictures.BasePicture), 0);
+    EXPECT_EQ(DifferingPixels(*decoded, Expected(5).Pictures().BasePicture), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, CliSaveFaults, ::testing::ValuesIn(kSaveFaults),

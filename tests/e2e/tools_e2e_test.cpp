@@ -2,7 +2,7 @@
 
 #include "real_program_test.h"
 #include "render/figure.h"
-#include "ui/magnifier.h"
+#include "ui/magnifier_lens.h"
 
 namespace orvandel {
 namespace {
@@ -28,9 +28,8 @@ TEST_F(RealTools, DraggingFromVertexOneToVertexTwoCommitsARedLine) {
     ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
 
     const QImage expected = ExpectedArea(3, Overlays::None, [](Scene& scene) {
-        scene.Pen.PenColorIndex = 2;
-        DrawSegment(scene, 500, 20, 916, 740, 1);
-        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        const TRect line = DrawSegment(scene.Pictures.BasePicture.Canvas(), clRed, 500, 20, 916, 740, 1);
+        AddRestoreRect(scene.Pictures, line);
         RestoreScreen(scene.Pictures);
         FlushScreen(scene.Pictures);
     });
@@ -50,9 +49,11 @@ TEST_F(RealTools, ALineDraggedOutOfTheAreaEndsWhereThePointerIsReleased) {
     ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
 
     const QImage expected = ExpectedArea(3, Overlays::None, [&](Scene& scene) {
-        DrawSegment(scene, static_cast<std::int16_t>(start.x()), static_cast<std::int16_t>(start.y()),
-                    static_cast<std::int16_t>(release.x()), static_cast<std::int16_t>(release.y()), 1);
-        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        const TRect line = DrawSegment(
+            scene.Pictures.BasePicture.Canvas(), clBlack, static_cast<std::int16_t>(start.x()),
+            static_cast<std::int16_t>(start.y()), static_cast<std::int16_t>(release.x()),
+            static_cast<std::int16_t>(release.y()), 1);
+        AddRestoreRect(scene.Pictures, line);
         RestoreScreen(scene.Pictures);
         FlushScreen(scene.Pictures);
     });
@@ -68,8 +69,8 @@ TEST_F(RealTools, TheMagnifierShowsItsRingAndTheDiagonalsEnlarged) {
 
     const QImage expected = ExpectedArea(4, Overlays::None, [](Scene& scene) {
         LensState lens;
-        lens.LensX = 500;
-        lens.LensY = 500;
+        lens.LensX = kCentre;
+        lens.LensY = kCentre;
         DrawLens(scene, lens);
     });
     EXPECT_EQ(WaitUntilShown(program, kDrawingArea, expected), 0);

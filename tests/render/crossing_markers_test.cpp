@@ -6,7 +6,7 @@
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "render/crossing_markers.h"
-#include "scene_fixture.h"
+#include "same_pixels.h"
 
 namespace orvandel {
 namespace {
@@ -15,28 +15,28 @@ using Pixel = std::pair<int, int>;
 
 // Shows the crossings of an n-gon whose screen has been refreshed, as the
 // window does before the box is ticked.
-struct ShownCrossings : SceneFixture {
-    explicit ShownCrossings(int n) : SceneFixture(n) {
-        RefreshAll(pictures());
-        ShowCrossings(*scene);
+struct ShownCrossings : HeadlessScene {
+    explicit ShownCrossings(int n) : HeadlessScene(n) {
+        RefreshAll(Pictures());
+        ShowCrossings(*State);
     }
 };
 
 void ExpectDotsAt(ShownCrossings& f, const std::vector<Pixel>& centres, TColor colour) {
     for (const auto& [x, y] : centres) {
         for (const auto& [dx, dy] : {Pixel{0, 0}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}, {1, 1}}) {
-            EXPECT_EQ(f.pictures().ScreenPicture.Pixel(x + dx, y + dy), colour) << x << "," << y;
-            EXPECT_EQ(f.drawingArea.Pixel(x + dx, y + dy), colour) << x << "," << y;
+            EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(x + dx, y + dy), colour) << x << "," << y;
+            EXPECT_EQ(f.DrawingArea.Pixel(x + dx, y + dy), colour) << x << "," << y;
         }
-        EXPECT_NE(f.pictures().BasePicture.Pixel(x, y), colour) << x << "," << y;
+        EXPECT_NE(f.Pictures().BasePicture.Pixel(x, y), colour) << x << "," << y;
     }
 }
 
 TEST(ShowCrossings, PentagonHasFiveGreyDots) {
     ShownCrossings f(5);
     ExpectDotsAt(f, {{608, 352}, {674, 557}, {500, 683}, {326, 557}, {392, 352}}, clGray);
-    EXPECT_TRUE(f.scene->CrossingsShown);
-    EXPECT_FALSE(f.scene->Busy);
+    EXPECT_TRUE(f.State->CrossingsShown);
+    EXPECT_FALSE(f.State->Busy);
 }
 
 TEST(ShowCrossings, HexagonHasTwelveGreyDotsAndKeepsItsCentreDot) {
@@ -45,12 +45,12 @@ TEST(ShowCrossings, HexagonHasTwelveGreyDotsAndKeepsItsCentreDot) {
                  {{639, 260}, {777, 500}, {639, 740}, {361, 740}, {223, 500}, {361, 260},
                   {500, 260}, {708, 380}, {708, 620}, {500, 740}, {292, 620}, {292, 380}},
                  clGray);
-    EXPECT_EQ(f.drawingArea.Pixel(500, 500), clBlack);
+    EXPECT_EQ(f.DrawingArea.Pixel(500, 500), clBlack);
 }
 
 TEST(ShowCrossings, DodecagonDrawsItsQuadruplePointsLast) {
     ShownCrossings f(12);
-    const CrossingTable& table = f.scene->Crossings;
+    const CrossingTable& table = f.State->Crossings;
     ASSERT_EQ(table.CrossingCount, 25);
     EXPECT_EQ(table.Crossings(25).Count, 4);
     const Crossing& last = table.Crossings(25);
@@ -61,19 +61,18 @@ TEST(ShowCrossings, DodecagonDrawsItsQuadruplePointsLast) {
 TEST(ShowCrossings, PolygonsWithoutDiagonalCrossingsDrawNothingButCountAsShown) {
     for (int n : {3, 4}) {
         ShownCrossings f(n);
-        EXPECT_EQ(f.scene->Crossings.CrossingCount, 0);
-        EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().BasePicture));
-        EXPECT_TRUE(f.scene->CrossingsShown);
+        EXPECT_EQ(f.State->Crossings.CrossingCount, 0);
+        EXPECT_TRUE(SamePixels(f.DrawingArea, f.Pictures().BasePicture));
+        EXPECT_TRUE(f.State->CrossingsShown);
     }
 }
 
 TEST(ShowCrossings, NeverReachesTheBasePicture) {
-    SceneFixture f(9);
-    TBitmap before(1001, 1001);
-    before.Canvas().CopyRect(f.pictures().FullRect, f.pictures().BasePicture.Canvas(),
-                             f.pictures().FullRect);
-    ShowCrossings(*f.scene);
-    EXPECT_TRUE(SamePixels(before, f.pictures().BasePicture));
+    HeadlessScene f(9);
+    TBitmap before(kAreaSize, kAreaSize);
+    before.Canvas().CopyRect(kFullRect, f.Pictures().BasePicture.Canvas(), kFullRect);
+    ShowCrossings(*f.State);
+    EXPECT_TRUE(SamePixels(before, f.Pictures().BasePicture));
 }
 
 struct ColourCase {
@@ -132,23 +131,23 @@ class MarkersAsDrawnDotByDot : public ::testing::TestWithParam<MarkerCase> {};
 // panel on the area, a lens-like disc on ScreenPicture) show whether only
 // the dots' boxes travel from one to the other.
 TEST_P(MarkersAsDrawnDotByDot, GiveTheSamePixelsOnBothSurfaces) {
-    SceneFixture batched(GetParam().n);
-    SceneFixture plain(GetParam().n);
-    for (SceneFixture* f : {&batched, &plain}) {
-        RefreshAll(f->pictures());
-        f->drawingArea.Canvas().Brush.Color = clWhite;
-        f->drawingArea.Canvas().FillRect({600, 100, 800, 800});
-        TCanvas& screen = f->pictures().ScreenPicture.Canvas();
+    HeadlessScene batched(GetParam().n);
+    HeadlessScene plain(GetParam().n);
+    for (HeadlessScene* f : {&batched, &plain}) {
+        RefreshAll(f->Pictures());
+        f->DrawingArea.Canvas().Brush.Color = clWhite;
+        f->DrawingArea.Canvas().FillRect({600, 100, 800, 800});
+        TCanvas& screen = f->Pictures().ScreenPicture.Canvas();
         screen.Brush.Color = 0x000060;
         screen.Ellipse(400, 400, 520, 520);
         screen.Pen.Width = GetParam().penWidth;
     }
-    ShowCrossings(*batched.scene);
-    FindCrossings(plain.scene->Crossings, plain.scene->Model);
-    RankCrossings(plain.scene->Crossings);
-    DrawMarkersDotByDot(*plain.scene);
-    EXPECT_EQ(batched.pictures().ScreenPicture.Image(), plain.pictures().ScreenPicture.Image());
-    EXPECT_EQ(batched.drawingArea.Image(), plain.drawingArea.Image());
+    ShowCrossings(*batched.State);
+    FindCrossings(plain.State->Crossings, plain.State->Model);
+    RankCrossings(plain.State->Crossings);
+    DrawMarkersDotByDot(*plain.State);
+    EXPECT_EQ(batched.Pictures().ScreenPicture.Image(), plain.Pictures().ScreenPicture.Image());
+    EXPECT_EQ(batched.DrawingArea.Image(), plain.DrawingArea.Image());
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, MarkersAsDrawnDotByDot,

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "render/figure.h"
-#include "scene_fixture.h"
+#include "same_pixels.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kBackground = 0xE0E0E0;
 
-const TBitmap& Base(SceneFixture& f) { return f.pictures().BasePicture; }
+const TBitmap& Base(HeadlessScene& f) { return f.Pictures().BasePicture; }
+TCanvas& BaseCanvas(HeadlessScene& f) { return f.Pictures().BasePicture.Canvas(); }
 
 // The circle is the first thing met going down a column from the top.
 TColor FirstColourBelowTheBackground(const TBitmap& picture, int x) {
@@ -19,7 +20,7 @@ TColor FirstColourBelowTheBackground(const TBitmap& picture, int x) {
 }
 
 TEST(DrawFigure, TriangleHasBackgroundDiscDotsAndCircle) {
-    SceneFixture f;
+    HeadlessScene f;
     EXPECT_EQ(Base(f).Pixel(0, 0), kBackground);
     EXPECT_EQ(Base(f).Pixel(1000, 1000), kBackground);
     EXPECT_EQ(Base(f).Pixel(500, 500), clBlack);     // centre dot
@@ -32,13 +33,13 @@ TEST(DrawFigure, TriangleHasBackgroundDiscDotsAndCircle) {
     for (const auto& [x, y] : {std::pair{500, 20}, {916, 740}, {84, 740}}) {
         EXPECT_EQ(Base(f).Pixel(x, y + 1), clBlack) << x << "," << y;  // inside the vertex dot
     }
-    EXPECT_FALSE(f.scene->Busy);
+    EXPECT_FALSE(f.State->Busy);
 }
 
 TEST(DrawFigure, EveryChordIsDrawnInThePenColour) {
-    SceneFixture f(4);
-    f.scene->Pen.PenColorIndex = 2;
-    DrawFigure(*f.scene);
+    HeadlessScene f(4);
+    f.State->Pen.PenColorIndex = 2;
+    DrawFigure(*f.State);
     // Both diagonals of the square pass through rows far from the centre dot.
     EXPECT_EQ(Base(f).Pixel(500, 300), clRed);
     EXPECT_EQ(Base(f).Pixel(300, 500), clRed);
@@ -50,53 +51,61 @@ TEST(DrawFigure, EveryChordIsDrawnInThePenColour) {
 }
 
 TEST(DrawFigure, SixtyGonDrawsAllChordsAndDots) {
-    SceneFixture f(60);
-    EXPECT_EQ(f.scene->Model.Vertices(2).Px, 550);
-    EXPECT_EQ(f.scene->LastLineRect, LineBounds(f.scene->Model.Vertices(59).Px,
-                                                f.scene->Model.Vertices(59).Py,
-                                                f.scene->Model.Vertices(60).Px,
-                                                f.scene->Model.Vertices(60).Py));
+    HeadlessScene f(60);
+    EXPECT_EQ(f.State->Model.Vertices(2).Px, 550);
     EXPECT_EQ(Base(f).Pixel(450, 24), clBlack);  // the dot of vertex 60
 }
 
 TEST(DrawFigure, CircleStaysBlackAfterALineInAnotherColour) {
-    SceneFixture f;
-    f.scene->Pen.PenColorIndex = 2;
-    DrawSegment(*f.scene, 100, 100, 200, 150, 2);  // leaves a red pen on the canvas
-    f.scene->Pen.PenColorIndex = 0;
-    DrawFigure(*f.scene);
+    HeadlessScene f;
+    f.State->Pen.PenColorIndex = 2;
+    DrawSegment(BaseCanvas(f), clRed, 100, 100, 200, 150, 2);  // leaves a red pen on the canvas
+    f.State->Pen.PenColorIndex = 0;
+    DrawFigure(*f.State);
     for (int x = 20; x <= 980; x += 40) {
         EXPECT_EQ(FirstColourBelowTheBackground(Base(f), x), clBlack) << x;
     }
 }
 
 TEST(DrawFigure, ErasesCommittedUserLines) {
-    SceneFixture f;
-    DrawSegment(*f.scene, 50, 50, 150, 50, 3);
+    HeadlessScene f;
+    DrawSegment(BaseCanvas(f), clBlack, 50, 50, 150, 50, 3);
     ASSERT_EQ(Base(f).Pixel(100, 50), clBlack);
-    DrawFigure(*f.scene);
+    DrawFigure(*f.State);
     EXPECT_EQ(Base(f).Pixel(100, 50), kBackground);
 }
 
-TEST(DrawSegment, DrawsIntoTheDrawTargetInThePenColour) {
-    SceneFixture f;
-    f.pictures().DrawTarget = &f.pictures().ScreenPicture;
-    f.scene->Pen.PenColorIndex = 6;
-    DrawSegment(*f.scene, 100, 60, 200, 60, 1);
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(150, 60), Palette[6]);
+TEST(DrawFigure, PenColourOutsideThePaletteIsARangeError) {
+    HeadlessScene f;
+    f.State->Pen.PenColorIndex = 12;
+    EXPECT_THROW(DrawFigure(*f.State), std::out_of_range);
+}
+
+TEST(RedrawFigure, ShowsTheFigureAloneAndTheMarkersAsGone) {
+    HeadlessScene f(5);
+    DrawSegment(BaseCanvas(f), clBlack, 50, 50, 150, 50, 3);
+    DrawSegment(f.Pictures().ScreenPicture.Canvas(), clRed, 50, 80, 150, 80, 3);
+    f.State->CrossingsShown = true;
+    RedrawFigure(*f.State);
+    EXPECT_FALSE(f.State->CrossingsShown);
+    EXPECT_EQ(Base(f).Pixel(100, 50), kBackground);
+    EXPECT_TRUE(SamePixels(f.Pictures().ScreenPicture, Base(f)));
+    EXPECT_TRUE(SamePixels(f.DrawingArea, Base(f)));
+    EXPECT_FALSE(f.Pictures().RestoreRegion.Pending());
+    EXPECT_FALSE(f.Pictures().FlushRegion.Pending());
+}
+
+TEST(DrawSegment, DrawsIntoTheCanvasItIsGivenInTheColourItIsGiven) {
+    HeadlessScene f;
+    DrawSegment(f.Pictures().ScreenPicture.Canvas(), Palette[6], 100, 60, 200, 60, 1);
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(150, 60), Palette[6]);
     EXPECT_EQ(Base(f).Pixel(150, 60), kBackground);
 }
 
-TEST(DrawSegment, PenColourOutsideThePaletteIsARangeError) {
-    SceneFixture f;
-    f.scene->Pen.PenColorIndex = 12;
-    EXPECT_THROW(DrawSegment(*f.scene, 1, 1, 5, 5, 1), std::out_of_range);
-}
-
 TEST(DrawChord, VertexNumberOutsideTheTableIsARangeError) {
-    SceneFixture f;
-    EXPECT_THROW(DrawChord(*f.scene, 0, 2, 1), std::out_of_range);
-    EXPECT_THROW(DrawChord(*f.scene, 1, 61, 1), std::out_of_range);
+    HeadlessScene f;
+    EXPECT_THROW(DrawChord(BaseCanvas(f), f.State->Model, clBlack, 0, 2, 1), std::out_of_range);
+    EXPECT_THROW(DrawChord(BaseCanvas(f), f.State->Model, clBlack, 1, 61, 1), std::out_of_range);
 }
 
 struct BoundsCase {
@@ -109,10 +118,10 @@ class LineBoundsCases : public ::testing::TestWithParam<BoundsCase> {};
 TEST_P(LineBoundsCases, AddOnePixelOnEverySide) {
     const BoundsCase& c = GetParam();
     EXPECT_EQ(LineBounds(c.x1, c.y1, c.x2, c.y2), c.expected);
-    SceneFixture f;
+    HeadlessScene f;
     for (std::uint8_t width : {1, 2, 3}) {
-        DrawSegment(*f.scene, c.x1, c.y1, c.x2, c.y2, width);
-        EXPECT_EQ(f.scene->LastLineRect, c.expected) << int{width};
+        EXPECT_EQ(DrawSegment(BaseCanvas(f), clBlack, c.x1, c.y1, c.x2, c.y2, width), c.expected)
+            << int{width};
     }
 }
 

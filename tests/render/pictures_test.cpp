@@ -1,110 +1,113 @@
 #include <gtest/gtest.h>
 
 #include "render/pictures.h"
-#include "scene_fixture.h"
+#include "same_pixels.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kMark = 0x123456;
 
-TEST(GrowRect, CoversBothRectanglesAndTheSpaceBetween) {
+TEST(PendingRegions, TwoAdditionsCoverBothRectanglesAndTheSpaceBetween) {
     PictureSet pictures;
     AddRestoreRect(pictures, {10, 10, 20, 20});
     AddRestoreRect(pictures, {100, 50, 110, 60});
-    EXPECT_EQ(pictures.RestoreRect, (TRect{10, 10, 110, 60}));
+    EXPECT_EQ(pictures.RestoreRegion.Box(), (TRect{10, 10, 110, 60}));
 }
 
-TEST(GrowRect, NewRegionReplacesAStaleRectangle) {
-    PictureSet pictures;
-    pictures.FlushRect = {0, 0, 900, 900};
+TEST(PendingRegions, AnAdditionAfterAFlushReplacesTheStaleRectangle) {
+    HeadlessScene f;
+    PictureSet& pictures = f.Pictures();
+    AddFlushRect(pictures, {0, 0, 900, 900});
+    FlushScreen(pictures);
     AddFlushRect(pictures, {5, 6, 7, 8});
-    EXPECT_EQ(pictures.FlushRect, (TRect{5, 6, 7, 8}));
+    EXPECT_EQ(pictures.FlushRegion.Box(), (TRect{5, 6, 7, 8}));
 }
 
 TEST(Pictures, AfterCreationTheWholeAreaWaitsForTheFirstPaint) {
-    SceneFixture f;
-    EXPECT_FALSE(f.pictures().RestorePending);
-    EXPECT_TRUE(f.pictures().FlushPending);
-    EXPECT_EQ(f.pictures().FlushRect, (TRect{0, 0, 1001, 1001}));
-    EXPECT_EQ(f.pictures().FullRect, (TRect{0, 0, 1001, 1001}));
-    EXPECT_TRUE(SamePixels(f.pictures().ScreenPicture, f.pictures().BasePicture));
-    EXPECT_EQ(f.pictures().DrawTarget, &f.pictures().BasePicture);
+    HeadlessScene f;
+    EXPECT_FALSE(f.Pictures().RestoreRegion.Pending());
+    EXPECT_TRUE(f.Pictures().FlushRegion.Pending());
+    EXPECT_EQ(f.Pictures().FlushRegion.Box(), (TRect{0, 0, 1001, 1001}));
+    EXPECT_EQ(kFullRect, (TRect{0, 0, 1001, 1001}));
+    EXPECT_TRUE(SamePixels(f.Pictures().ScreenPicture, f.Pictures().BasePicture));
 }
 
 TEST(Pictures, RestoreWithNothingPendingLeavesTheFlushRegionAlone) {
-    SceneFixture f;
-    f.pictures().FlushRect = {1, 2, 3, 4};
-    f.pictures().FlushPending = true;
-    f.pictures().ScreenPicture.Canvas().Brush.Color = kMark;
-    f.pictures().ScreenPicture.Canvas().FillRect({0, 0, 10, 10});
-    RestoreScreen(f.pictures());
-    EXPECT_EQ(f.pictures().FlushRect, (TRect{1, 2, 3, 4}));
-    EXPECT_TRUE(f.pictures().FlushPending);
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(5, 5), kMark);
+    HeadlessScene f;
+    FlushScreen(f.Pictures());  // the whole area was waiting
+    AddFlushRect(f.Pictures(), {1, 2, 3, 4});
+    f.Pictures().ScreenPicture.Canvas().Brush.Color = kMark;
+    f.Pictures().ScreenPicture.Canvas().FillRect({0, 0, 10, 10});
+    RestoreScreen(f.Pictures());
+    EXPECT_EQ(f.Pictures().FlushRegion.Box(), (TRect{1, 2, 3, 4}));
+    EXPECT_TRUE(f.Pictures().FlushRegion.Pending());
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(5, 5), kMark);
 }
 
 TEST(Pictures, FlushWithNothingPendingCopiesNothing) {
-    SceneFixture f;
-    f.pictures().FlushPending = false;
-    FlushScreen(f.pictures());
-    EXPECT_EQ(f.drawingArea.Pixel(0, 0), clBlack);  // a new bitmap's pixels
+    HeadlessScene f;
+    FlushScreen(f.Pictures());
+    TCanvas& area = f.DrawingArea.Canvas();
+    area.Brush.Color = kMark;
+    area.FillRect(kFullRect);
+    FlushScreen(f.Pictures());
+    EXPECT_EQ(f.DrawingArea.Pixel(0, 0), kMark);
 }
 
 TEST(Pictures, RestoreWithoutPendingFlushMakesTheFlushRegionTheRestoredOne) {
-    SceneFixture f;
-    f.pictures().FlushPending = false;
-    f.pictures().FlushRect = {0, 0, 1001, 1001};
-    AddRestoreRect(f.pictures(), {40, 50, 60, 70});
-    RestoreScreen(f.pictures());
-    EXPECT_FALSE(f.pictures().RestorePending);
-    EXPECT_TRUE(f.pictures().FlushPending);
-    EXPECT_EQ(f.pictures().FlushRect, (TRect{40, 50, 60, 70}));
+    HeadlessScene f;
+    FlushScreen(f.Pictures());  // the whole area was waiting
+    AddRestoreRect(f.Pictures(), {40, 50, 60, 70});
+    RestoreScreen(f.Pictures());
+    EXPECT_FALSE(f.Pictures().RestoreRegion.Pending());
+    EXPECT_TRUE(f.Pictures().FlushRegion.Pending());
+    EXPECT_EQ(f.Pictures().FlushRegion.Box(), (TRect{40, 50, 60, 70}));
 }
 
 TEST(Pictures, RestoreCopiesOnlyItsRegionFromTheBasePicture) {
-    SceneFixture f;
-    TCanvas& screen = f.pictures().ScreenPicture.Canvas();
+    HeadlessScene f;
+    TCanvas& screen = f.Pictures().ScreenPicture.Canvas();
     screen.Brush.Color = kMark;
     screen.FillRect({0, 0, 100, 100});
-    AddRestoreRect(f.pictures(), {10, 10, 20, 20});
-    RestoreScreen(f.pictures());
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(10, 10), 0xE0E0E0u);
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(19, 19), 0xE0E0E0u);
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(20, 19), kMark);
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(9, 10), kMark);
+    AddRestoreRect(f.Pictures(), {10, 10, 20, 20});
+    RestoreScreen(f.Pictures());
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(10, 10), 0xE0E0E0u);
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(19, 19), 0xE0E0E0u);
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(20, 19), kMark);
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(9, 10), kMark);
 }
 
 TEST(Pictures, RegionsReachingPastTheEdgesAreClipped) {
-    SceneFixture f;
-    AddRestoreRect(f.pictures(), {-50000, -50000, 50000, 50000});
-    RestoreScreen(f.pictures());
-    FlushScreen(f.pictures());
-    EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().BasePicture));
+    HeadlessScene f;
+    AddRestoreRect(f.Pictures(), {-50000, -50000, 50000, 50000});
+    RestoreScreen(f.Pictures());
+    FlushScreen(f.Pictures());
+    EXPECT_TRUE(SamePixels(f.DrawingArea, f.Pictures().BasePicture));
 }
 
 TEST(Pictures, RefreshAllShowsTheBasePictureAndClearsBothRegions) {
-    SceneFixture f;
-    f.pictures().ScreenPicture.Canvas().Brush.Color = kMark;
-    f.pictures().ScreenPicture.Canvas().FillRect({300, 300, 400, 400});
-    RefreshAll(f.pictures());
-    EXPECT_FALSE(f.pictures().RestorePending);
-    EXPECT_FALSE(f.pictures().FlushPending);
-    EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().BasePicture));
-    EXPECT_TRUE(SamePixels(f.pictures().ScreenPicture, f.pictures().BasePicture));
+    HeadlessScene f;
+    f.Pictures().ScreenPicture.Canvas().Brush.Color = kMark;
+    f.Pictures().ScreenPicture.Canvas().FillRect({300, 300, 400, 400});
+    RefreshAll(f.Pictures());
+    EXPECT_FALSE(f.Pictures().RestoreRegion.Pending());
+    EXPECT_FALSE(f.Pictures().FlushRegion.Pending());
+    EXPECT_TRUE(SamePixels(f.DrawingArea, f.Pictures().BasePicture));
+    EXPECT_TRUE(SamePixels(f.Pictures().ScreenPicture, f.Pictures().BasePicture));
 }
 
 TEST(Pictures, PaintShowsTheOverlaysWithoutRestoring) {
-    SceneFixture f;
-    RefreshAll(f.pictures());
-    f.pictures().ScreenPicture.Canvas().Brush.Color = kMark;
-    f.pictures().ScreenPicture.Canvas().FillRect({300, 300, 305, 305});
-    f.drawingArea.Canvas().Brush.Color = clWhite;
-    f.drawingArea.Canvas().FillRect({600, 100, 800, 800});  // a panel drawn on the area only
-    PaintBox1Paint(f.pictures());
-    EXPECT_EQ(f.drawingArea.Pixel(302, 302), kMark);
-    EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().ScreenPicture));
-    EXPECT_FALSE(f.pictures().FlushPending);
+    HeadlessScene f;
+    RefreshAll(f.Pictures());
+    f.Pictures().ScreenPicture.Canvas().Brush.Color = kMark;
+    f.Pictures().ScreenPicture.Canvas().FillRect({300, 300, 305, 305});
+    f.DrawingArea.Canvas().Brush.Color = clWhite;
+    f.DrawingArea.Canvas().FillRect({600, 100, 800, 800});  // a panel drawn on the area only
+    PaintBox1Paint(f.Pictures());
+    EXPECT_EQ(f.DrawingArea.Pixel(302, 302), kMark);
+    EXPECT_TRUE(SamePixels(f.DrawingArea, f.Pictures().ScreenPicture));
+    EXPECT_FALSE(f.Pictures().FlushRegion.Pending());
 }
 
 }  // namespace

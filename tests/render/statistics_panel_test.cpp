@@ -4,7 +4,7 @@
 
 #include "render/crossing_markers.h"
 #include "render/statistics_panel.h"
-#include "scene_fixture.h"
+#include "same_pixels.h"
 
 namespace orvandel {
 namespace {
@@ -25,9 +25,9 @@ struct PanelCase {
 class StatisticsValues : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(StatisticsValues, CountTheWholeFigure) {
-    SceneFixture f(GetParam().n);
-    ShowCrossings(*f.scene);
-    const auto values = ValuesOf(*f.scene);
+    HeadlessScene f(GetParam().n);
+    ShowCrossings(*f.State);
+    const auto values = ValuesOf(*f.State);
     EXPECT_EQ(values.size(), 11u);
     for (const auto& [label, value] : values) {
         const auto expected = GetParam().expected.find(label);
@@ -70,10 +70,10 @@ TEST(StatisticsRows, SixtyGonHas1710DiagonalsAnd30ThroughTheCentre) {
 }
 
 TEST(StatisticsPanel, DoesNothingUntilTheCrossingsAreShown) {
-    SceneFixture f(12);
-    RefreshAll(f.pictures());
-    DrawStatisticsPanel(*f.scene);
-    EXPECT_TRUE(SamePixels(f.drawingArea, f.pictures().BasePicture));
+    HeadlessScene f(12);
+    RefreshAll(f.Pictures());
+    DrawStatisticsPanel(*f.State);
+    EXPECT_TRUE(SamePixels(f.DrawingArea, f.Pictures().BasePicture));
 }
 
 // The rightmost column of dark pixels within a row of text.
@@ -89,11 +89,11 @@ int RightmostInk(const TBitmap& picture, int top, int left, int right) {
 }
 
 TEST(StatisticsPanel, DrawsAFramedWhitePanelOnTheDrawingAreaOnly) {
-    SceneFixture f(12);
-    RefreshAll(f.pictures());
-    ShowCrossings(*f.scene);
-    DrawStatisticsPanel(*f.scene);
-    const TBitmap& area = f.drawingArea;
+    HeadlessScene f(12);
+    RefreshAll(f.Pictures());
+    ShowCrossings(*f.State);
+    DrawStatisticsPanel(*f.State);
+    const TBitmap& area = f.DrawingArea;
     EXPECT_EQ(area.Pixel(795, 105), clWhite);  // inside, where the figure shows its background
     EXPECT_EQ(area.Pixel(600, 450), clBlack);  // frame, left
     EXPECT_EQ(area.Pixel(700, 800), clBlack);  // frame, bottom
@@ -106,7 +106,7 @@ TEST(StatisticsPanel, DrawsAFramedWhitePanelOnTheDrawingAreaOnly) {
         EXPECT_LE(right, 789) << y;
     }
     EXPECT_GE(RightmostInk(area, 100, 605, 700), 620);  // "statistics"
-    EXPECT_EQ(f.pictures().ScreenPicture.Pixel(795, 105), 0xE0E0E0u);
+    EXPECT_EQ(f.Pictures().ScreenPicture.Pixel(795, 105), 0xE0E0E0u);
 }
 
 // The drawing area starts in one colour, so that whatever the panel puts

@@ -36,7 +36,7 @@ TEST(Reset, WithIntersectionsCheckedUnchecksAndRedrawsTheTriangle) {
 TEST(Reset, WithIntersectionsUncheckedDrawsOnceAndRemovesCommittedLines) {
     WindowFixture f;
     f.scene().Pen.PenColorIndex = 2;
-    DrawSegment(f.scene(), 30, 30, 120, 30, 3);
+    f.CommitLine(30, 30, 120, 30, 3);
     QSignalSpy changes(f.form->CheckBox1, &QCheckBox::toggled);
     f.form->SpeedButton1Click();
     EXPECT_EQ(changes.count(), 0);
@@ -71,7 +71,7 @@ TEST(Repaint, BringsTheMarkersBackWhenIntersectionsIsChecked) {
 
 TEST(Repaint, WithIntersectionsUncheckedRemovesLinesAndPanel) {
     WindowFixture f;
-    DrawSegment(f.scene(), 30, 30, 120, 30, 1);
+    f.CommitLine(30, 30, 120, 30, 1);
     f.form->BitBtn3Click();
     EXPECT_EQ(f.pictures().BasePicture.Pixel(60, 30), 0xE0E0E0u);
     EXPECT_FALSE(f.scene().CrossingsShown);
@@ -109,7 +109,7 @@ TEST(DrawingArea, ShowsTheFigureAfterTheFirstPaint) {
     WindowFixture f;
     QCoreApplication::processEvents();
     EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
-    EXPECT_FALSE(f.pictures().FlushPending);
+    EXPECT_FALSE(f.pictures().FlushRegion.Pending());
 }
 
 }  // namespace

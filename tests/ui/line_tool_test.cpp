@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <QApplication>
+#include <QLine>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "answering_dialog.h"
 #include "picture_differences.h"
 #include "render/figure.h"
+#include "render/headless_scene.h"
 #include "window_fixture.h"
 
 namespace orvandel {
@@ -293,6 +298,64 @@ TEST(LineToolCommit, ASecondPressKeepsAVertexStart) {
     EXPECT_TRUE(PaintedNear(f.base(), 600, 120));
 }
 
+// Space on the focused button, as the keyboard user presses it.
+void PressSpaceOn(QWidget& button) {
+    button.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+// What "file" saves must be the figure with the committed lines only.
+void ExpectSavedFigureWith(Area& f, const QString& path, const std::vector<QLine>& committed) {
+    Answer(f, path);
+    PressSpaceOn(*f.form->BitBtn1);
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+    HeadlessScene expected(f.n());
+    expected.State->Pen = f.scene().Pen;
+    DrawFigure(*expected.State);
+    for (const QLine& line : committed) {
+        DrawSegment(expected.Pictures().BasePicture.Canvas(), PenColor(f.scene().Pen),
+                    static_cast<std::int16_t>(line.x1()), static_cast<std::int16_t>(line.y1()),
+                    static_cast<std::int16_t>(line.x2()), static_cast<std::int16_t>(line.y2()),
+                    f.scene().Pen.PenWidthChoice);
+    }
+    const auto saved = ReadImageFile(path.toStdString());
+    ASSERT_TRUE(saved) << path.toStdString();
+    EXPECT_EQ(DifferingPixels(*saved, expected.Pictures().BasePicture), 0) << path.toStdString();
+}
+
+// "repaint" from the keyboard in the middle of a drag takes the committed
+// lines and the band away; the drag carries on over the new figure, and its
+// band never reaches the saved picture. The release commits the line from
+// the same start.
+TEST(LineToolRedrawDuringADrag, TheSavedPictureHoldsOnlyTheFigureAndTheCommittedLines) {
+    Area f;
+    f.StepTo(6);
+    f.scene().Pen.PenWidthChoice = 3;
+    QTemporaryDir folder;
+    f.DragLine({100, 500}, {300, 520});
+    f.MoveTo(200, 600);
+    f.Press();
+    f.MoveTo(400, 650);
+    ASSERT_TRUE(PaintedNear(f.area(), 300, 625));
+    ExpectSavedFigureWith(f, folder.filePath("before.bmp"), {QLine(100, 500, 300, 520)});
+
+    PressSpaceOn(*f.form->BitBtn3);
+    EXPECT_FALSE(PaintedNear(f.area(), 300, 625));
+    EXPECT_FALSE(PaintedNear(f.area(), 200, 510));
+    ASSERT_TRUE(f.form->Pointer.Dragging);
+    f.MoveTo(450, 700);
+    f.MoveTo(460, 720);
+    EXPECT_TRUE(PaintedNear(f.area(), 330, 660));
+    ExpectSavedFigureWith(f, folder.filePath("during.bmp"), {});
+
+    PressSpaceOn(*f.form->BitBtn3);
+    f.MoveTo(480, 740);
+    f.Release();
+    ExpectSavedFigureWith(f, folder.filePath("after.bmp"), {QLine(200, 600, 480, 740)});
+    EXPECT_EQ(f.area().Image(), f.base().Image());
+}
+
 TEST(LineToolCommit, TheLineIsSavedWithThePictureAndGoneAfterRepaint) {
     Area f;
     f.DragLine({200, 880}, {400, 880});
@@ -318,25 +381,21 @@ TEST(LineToolRegions, OnlyTheBandsAndTheMarksAreFlushed) {
     f.Press();
     f.MoveTo(400, 450);
     const TRect first = LineBounds(300, 300, 400, 450);
-    EXPECT_EQ(f.pictures().FlushRect, first);
-    EXPECT_EQ(f.pictures().RestoreRect, first);
-    EXPECT_TRUE(f.pictures().RestorePending);
+    EXPECT_EQ(f.pictures().FlushRegion.Box(), first);
+    EXPECT_EQ(f.pictures().RestoreRegion.Box(), first);
+    EXPECT_TRUE(f.pictures().RestoreRegion.Pending());
 
     f.MoveTo(250, 450);
     const TRect second = LineBounds(300, 300, 250, 450);
-    TRect both = first;
-    GrowRect(both, second);
-    EXPECT_EQ(f.pictures().FlushRect, both);
-    EXPECT_EQ(f.pictures().RestoreRect, second);
+    EXPECT_EQ(f.pictures().FlushRegion.Box(), Union(first, second));
+    EXPECT_EQ(f.pictures().RestoreRegion.Box(), second);
     EXPECT_FALSE(PaintedNear(f.area(), 350, 375));  // the first band is wiped
 
     const TPoint v = f.Vertex(2);
     f.MoveTo(v);
-    TRect toVertex = LineBounds(300, 300, static_cast<std::int16_t>(v.X),
-                                static_cast<std::int16_t>(v.Y));
-    GrowRect(toVertex, second);
-    GrowRect(toVertex, f.Box(2));
-    EXPECT_EQ(f.pictures().FlushRect, toVertex);
+    const TRect toVertex = LineBounds(300, 300, static_cast<std::int16_t>(v.X),
+                                      static_cast<std::int16_t>(v.Y));
+    EXPECT_EQ(f.pictures().FlushRegion.Box(), Union(Union(toVertex, second), f.Box(2)));
 
     f.MoveTo(350, 330);
     f.Release();

@@ -354,7 +354,7 @@ TEST(Magnifier, SwitchingOffShowsTheBasePictureAndOnBringsTheLensToTheCentre) {
     EXPECT_FALSE(f.form->Lens.MagnifierOn);
     EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
     EXPECT_EQ(f.pictures().ScreenPicture.Image(), screen);
-    EXPECT_TRUE(f.pictures().RestorePending);
+    EXPECT_TRUE(f.pictures().RestoreRegion.Pending());
 
     f.form->magnBoxMouseDown();
     EXPECT_TRUE(f.form->Lens.MagnifierOn);

@@ -34,7 +34,7 @@ TEST(SaveToFile, WritesTheBasePictureWithoutMarkersAsBmp) {
     WindowFixture f;
     f.StepTo(5);
     f.form->CheckBox1->setChecked(true);
-    DrawSegment(f.scene(), 40, 900, 300, 900, 2);  // a committed line belongs to the picture
+    f.CommitLine(40, 900, 300, 900, 2);  // a committed line belongs to the picture
     QTemporaryDir folder;
     const QString path = folder.filePath("pentagon.bmp");
     Answer(f, path);
@@ -79,7 +79,7 @@ TEST(SaveToFile, RefusesDevicesPipesAndSocketsAndLeavesThemAsTheyWere) {
 TEST(Clipboard, HoldsTheBasePictureWithCommittedLinesAndWithoutMarkers) {
     WindowFixture f;
     f.form->CheckBox1->setChecked(true);
-    DrawSegment(f.scene(), 40, 900, 300, 900, 2);
+    f.CommitLine(40, 900, 300, 900, 2);
     f.form->BitBtn2->click();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(1001, 1001));

@@ -59,7 +59,7 @@ TEST(StepperRange, UpStopsAt60WithoutRedrawing) {
     f.stepper().Label1MouseDown(TMouseButton::mbLeft);
     EXPECT_EQ(f.n(), 60);
     const int interval = f.timer().interval();
-    DrawSegment(f.scene(), 10, 10, 100, 10, 1);  // survives only if nothing redraws
+    f.CommitLine(10, 10, 100, 10, 1);  // survives only if nothing redraws
     f.stepper().Timer1Timer();
     EXPECT_EQ(f.n(), 60);
     EXPECT_EQ(f.timer().interval(), interval);
@@ -68,7 +68,7 @@ TEST(StepperRange, UpStopsAt60WithoutRedrawing) {
 
 TEST(StepperRange, DownAt3LeavesTheTimerAt400UntilTheRelease) {
     Stepper f;
-    DrawSegment(f.scene(), 10, 10, 100, 10, 1);
+    f.CommitLine(10, 10, 100, 10, 1);
     f.stepper().Label1MouseDown(TMouseButton::mbRight);
     EXPECT_EQ(f.n(), 3);
     EXPECT_EQ(f.timer().interval(), 400);

@@ -64,15 +64,7 @@ void CheckPress(TForm1& form, const PointerDriver& driver, Findings& findings) {
 // Every handler ends with a flush; only a restore may wait for the next event.
 void CheckPictures(TForm1& form, Findings& findings) {
     const PictureSet& pictures = form.State().Pictures;
-    if (pictures.FlushPending) findings.Add("a flush is left pending");
-    const bool lineDrag = form.Pointer.Dragging && !form.Lens.MagnifierOn;
-    const TBitmap* expected = lineDrag ? &pictures.ScreenPicture : &pictures.BasePicture;
-    if (pictures.DrawTarget != expected) {
-        findings.Add(
-            "DrawTarget is ",
-            pictures.DrawTarget == &pictures.ScreenPicture ? "ScreenPicture" : "BasePicture",
-            lineDrag ? " during" : " outside", " a line drag");
-    }
+    if (pictures.FlushRegion.Pending()) findings.Add("a flush is left pending");
 }
 
 bool CellHasTick(const TBitmap& picker, int cell) {

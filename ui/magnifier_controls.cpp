@@ -1,9 +1,10 @@
-#include "ui/magnifier.h"
+#include "ui/magnifier_controls.h"
 
 #include <algorithm>
 #include <array>
 
 #include "geometry/checked.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 namespace {
@@ -44,19 +45,13 @@ void PaintZoomStrip(TCanvas& canvas, const LensState& lens) {
     FrameZoomCell(canvas, clRed, lens.ZoomChoice);
 }
 
-// Three nested one-pixel rings make a frame three pixels thick inside the cell.
+// Three rings make a frame three pixels thick inside the cell.
 void FrameZoomCell(TCanvas& canvas, TColor colour, int cell) {
     CheckIndex(cell, 0, kZoomCellFrames.size() - 1, "zoom cell");
     const FrameCorners& f = kZoomCellFrames[static_cast<std::size_t>(cell)];
     canvas.Pen.Color = colour;
     canvas.Pen.Width = 1;
-    for (int k = 0; k <= 2; ++k) {
-        canvas.MoveTo(f.Left + k, f.Top + k);
-        canvas.LineTo(f.Left + k, f.Bottom - k);
-        canvas.LineTo(f.Right - k, f.Bottom - k);
-        canvas.LineTo(f.Right - k, f.Top + k);
-        canvas.LineTo(f.Left + k, f.Top + k);
-    }
+    canvas.Frame(f.Left, f.Top, f.Right, f.Bottom, 3);
 }
 
 // A second button pressed during a hold reaches the strip with the column of

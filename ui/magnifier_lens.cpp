@@ -1,9 +1,10 @@
+#include "ui/magnifier_lens.h"
+
 #include <array>
 #include <cmath>
 
 #include "geometry/checked.h"
 #include "render/pictures.h"
-#include "ui/magnifier.h"
 
 namespace orvandel {
 namespace {

@@ -1,8 +1,9 @@
+#include "ui/magnifier_tool.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "render/pictures.h"
-#include "ui/magnifier.h"
 
 namespace orvandel {
 namespace {
@@ -13,7 +14,7 @@ using Limits = std::numeric_limits<std::int16_t>;
 // room for single-precision rounding.
 constexpr int kStrokeReach = 64;
 
-// DrawLens forms the offset (L - 500) * s and the stroke ends in 16 bits.
+// DrawLens forms the offset (L - kCentre) * s and the stroke ends in 16 bits.
 // Dividing truncates toward zero, which puts both bounds of the offset just
 // inside the range; at x10 the centre stays within -2776..3776.
 std::int16_t HeldCentre(int wanted, int s) {

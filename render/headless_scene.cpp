@@ -1,0 +1,16 @@
+#include "render/headless_scene.h"
+
+#include <cstdint>
+
+namespace orvandel {
+
+// A new model holds n = 3 as the window starts with it, before any
+// SetEdgeCount, and is left so.
+HeadlessScene::HeadlessScene(int edgeCount) {
+    if (edgeCount != State->Model.EdgeCount) {
+        SetEdgeCount(State->Model, static_cast<std::uint8_t>(edgeCount));
+    }
+    CreateScene(*State, DrawingArea.Canvas());
+}
+
+}  // namespace orvandel

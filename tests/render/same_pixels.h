@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "render/headless_scene.h"
+
+namespace orvandel {
+
+inline bool SamePixels(const TBitmap& a, const TBitmap& b) { return a.Image() == b.Image(); }
+
+}  // namespace orvandel
