@@ -180,7 +180,6 @@ void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line) {
     ClearVertexHighlight(scene, line.HoverVertex);
     RestoreScreen(pictures);
     FlushScreen(pictures);
-    pictures.DrawTarget = &pictures.BasePicture;
     pointer.Dragging = false;
     line.HoverVertex = 0;
     line.EndVertex = 0;

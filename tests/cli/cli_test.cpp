@@ -281,7 +281,7 @@ TEST(CliRender, ThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(SpecialFileState(folder.filePath("link.bmp")), "link to " + named.toStdString());
     const auto decoded = ReadImageFile(named.toStdString());
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(DifferingPixels(*decoded, Expected(7).scene.Pictures.BasePicture), 0);
+    EXPECT_EQ(DifferingPixels(*decoded, Expected(7).Pictures().BasePicture), 0);
     EXPECT_EQ(FilesIn(folder.path()), (QStringList{"link.bmp", "named.bmp"}));
 }
 

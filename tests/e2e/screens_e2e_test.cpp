@@ -30,9 +30,8 @@ int Differences(const DecodedImage& decoded, const QImage& expected) {
 // The triangle with a red line from vertex 1 (500, 20) to vertex 2 (916, 740).
 QImage TriangleWithRedLine() {
     return ExpectedArea(3, Overlays::None, [](Scene& scene) {
-        scene.Pen.PenColorIndex = 2;
-        DrawSegment(scene, 500, 20, 916, 740, 1);
-        AddRestoreRect(scene.Pictures, scene.LastLineRect);
+        const TRect line = DrawSegment(scene.Pictures.BasePicture.Canvas(), clRed, 500, 20, 916, 740, 1);
+        AddRestoreRect(scene.Pictures, line);
         RestoreScreen(scene.Pictures);
         FlushScreen(scene.Pictures);
     });
@@ -219,9 +218,8 @@ TEST_F(RealKeys, EscapeDuringADragLeavesNothingOfTheLine) {
     ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
     ASSERT_TRUE(program.MoveTo(kDrawingArea.topLeft() + QPoint(600, 650)));
     const QImage banded = ExpectedArea(3, Overlays::None, [](Scene& scene) {
-        scene.Pictures.DrawTarget = &scene.Pictures.ScreenPicture;
-        DrawSegment(scene, 300, 300, 600, 650, 1);
-        AddFlushRect(scene.Pictures, scene.LastLineRect);
+        AddFlushRect(scene.Pictures,
+                     DrawSegment(scene.Pictures.ScreenPicture.Canvas(), clBlack, 300, 300, 600, 650, 1));
         FlushScreen(scene.Pictures);
     });
     ASSERT_EQ(WaitUntilShown(program, kDrawingArea, banded), 0) << "no band while dragging";

@@ -116,13 +116,13 @@ TEST(StatisticsPanel, KeepsEveryLineInsideItsFrame) {
     constexpr TColor kGround = 0x345678;
     for (int n : {7, 60}) {
         SCOPED_TRACE(n);
-        SceneFixture f(n);
-        ShowCrossings(*f.scene);
-        TCanvas& canvas = f.drawingArea.Canvas();
+        HeadlessScene f(n);
+        ShowCrossings(*f.State);
+        TCanvas& canvas = f.DrawingArea.Canvas();
         canvas.Brush.Color = kGround;
-        canvas.FillRect({0, 0, 1001, 1001});
-        DrawStatisticsPanel(*f.scene);
-        const TBitmap& area = f.drawingArea;
+        canvas.FillRect(kFullRect);
+        DrawStatisticsPanel(*f.State);
+        const TBitmap& area = f.DrawingArea;
 
         int outerLeft = 600;
         while (area.Pixel(outerLeft - 1, 450) == clBlack) --outerLeft;
