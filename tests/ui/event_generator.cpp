@@ -30,6 +30,35 @@ constexpr std::array<Choice, 9> kCommands{{
     {"EnlBox", 3},
 }};
 
+struct KeyChoice {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    double Weight;
+};
+
+// Focus moves and the keys a focused button or check box answers, and every
+// key of the window's own: save, copy, repaint, statistics, intersections,
+// n up and down from both keyboards' keys, dropping a drag, and quitting.
+const std::array<KeyChoice, 17> kKeys{{
+    {Qt::Key_Tab, Qt::NoModifier, 5},
+    {Qt::Key_Backtab, Qt::ShiftModifier, 3},
+    {Qt::Key_Space, Qt::NoModifier, 6},
+    {Qt::Key_Return, Qt::NoModifier, 1},
+    {Qt::Key_Enter, Qt::KeypadModifier, 0.5},
+    {Qt::Key_Escape, Qt::NoModifier, 3},
+    {Qt::Key_S, Qt::ControlModifier, 0.5},
+    {Qt::Key_C, Qt::ControlModifier, 0.5},
+    {Qt::Key_F5, Qt::NoModifier, 2},
+    {Qt::Key_T, Qt::ControlModifier, 1},
+    {Qt::Key_I, Qt::ControlModifier, 1.5},
+    {Qt::Key_Plus, Qt::NoModifier, 1.5},
+    {Qt::Key_Minus, Qt::NoModifier, 1.5},
+    {Qt::Key_Plus, Qt::KeypadModifier, 0.5},
+    {Qt::Key_Minus, Qt::KeypadModifier, 0.5},
+    {Qt::Key_Q, Qt::ControlModifier, 0.05},
+    {Qt::Key_A, Qt::NoModifier, 0.3},  // a key nothing answers
+}};
+
 // Above 30 the walk leans down, so n spends little time where searches are
 // slow; at the bottom it leans up, as n = 3 has no crossings to draw.
 double ChanceToStepUp(int n) {
@@ -73,7 +102,9 @@ RandomEvent EventGenerator::Next() {
 
 RandomEvent EventGenerator::WithNothingHeld() {
     const bool ticking = form_.Timer1->isActive();
-    switch (Weighted({40, 25, 22, 2, ticking ? 5.0 : 0.0, 1})) {
+    switch (Weighted({40, 25, 22, 2, ticking ? 5.0 : 0.0, 1, 10})) {
+        case 6:
+            return PressAKey();
         case 0:
             return PressOnAControl();
         case 1:
@@ -98,7 +129,9 @@ RandomEvent EventGenerator::WhileHoldingTheStepper() {
         --plannedTicks_;
         return Only(Action::Tick);
     }
-    switch (Weighted({plannedTicks_ > 0 ? 1.0 : 12.0, ticking ? 2.0 : 0.0, 1.5, 1})) {
+    switch (Weighted({plannedTicks_ > 0 ? 1.0 : 12.0, ticking ? 2.0 : 0.0, 1.5, 1, 1.5})) {
+        case 4:
+            return PressAKey();
         case 0:
             return ReleaseAHeldButton();
         case 1:
@@ -112,7 +145,9 @@ RandomEvent EventGenerator::WhileHoldingTheStepper() {
 
 RandomEvent EventGenerator::WhileHolding() {
     const bool ticking = form_.Timer1->isActive();
-    switch (Weighted({60, 30, 6, ticking ? 4.0 : 0.0})) {
+    switch (Weighted({60, 30, 6, ticking ? 4.0 : 0.0, 12})) {
+        case 4:
+            return PressAKey();
         case 0:
             return DragMove();
         case 1:
@@ -213,6 +248,22 @@ RandomEvent EventGenerator::DragMove() {
             return event;
         }
     }
+}
+
+// Plus and minus follow the same lean as the stepper's buttons. Quitting
+// comes only with no button held, since the window is shown again at once.
+RandomEvent EventGenerator::PressAKey() {
+    std::vector<double> weights;
+    for (const KeyChoice& choice : kKeys) weights.push_back(choice.Weight);
+    KeyChoice key = kKeys[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+    if (key.Key == Qt::Key_Plus || key.Key == Qt::Key_Minus) {
+        key.Key = Chance(ChanceToStepUp(form_.State().Model.EdgeCount)) ? Qt::Key_Plus : Qt::Key_Minus;
+    }
+    if (key.Key == Qt::Key_Q && driver_.Held()) key = {Qt::Key_Escape, Qt::NoModifier, 0};
+    RandomEvent event = Only(Action::Key);
+    event.Key = key.Key;
+    event.Modifiers = key.Modifiers;
+    return event;
 }
 
 Qt::MouseButton EventGenerator::StepperButton() {

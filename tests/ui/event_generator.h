@@ -41,6 +41,7 @@ private:
     RandomEvent SecondPress();
     RandomEvent ReleaseAHeldButton();
     RandomEvent DragMove();
+    RandomEvent PressAKey();
 
     Qt::MouseButton StepperButton();
     Qt::MouseButton AnyButton();

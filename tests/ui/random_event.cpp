@@ -1,6 +1,9 @@
 #include "random_event.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QTest>
 #include <QTimerEvent>
 #include <sstream>
 
@@ -34,6 +37,11 @@ QPoint InWindow(const RandomEvent& event, TForm1& form) {
 
 }  // namespace
 
+bool IsQuitKey(const RandomEvent& event) {
+    return event.What == Action::Key && event.Key == Qt::Key_Q &&
+           event.Modifiers == Qt::ControlModifier;
+}
+
 std::string Describe(const RandomEvent& event) {
     std::ostringstream text;
     text << "+" << event.PauseBefore << " ms: ";
@@ -59,6 +67,10 @@ std::string Describe(const RandomEvent& event) {
             break;
         case Action::Expose:
             text << "window exposed";
+            break;
+        case Action::Key:
+            text << "key "
+                 << QKeySequence(QKeyCombination(event.Modifiers, event.Key)).toString().toStdString();
             break;
     }
     return text.str();
@@ -104,6 +116,11 @@ void Perform(const RandomEvent& event, PointerDriver& driver, TForm1& form) {
             form.update();
             for (QWidget* child : form.findChildren<QWidget*>()) child->update();
             break;
+        case Action::Key: {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &form, event.Key, event.Modifiers);
+            break;
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace orvandel {
 
-enum class Action { Move, Press, Release, Tick, Click, DoubleClick, Expose };
+enum class Action { Move, Press, Release, Tick, Click, DoubleClick, Expose, Key };
 
 // One step of a random run. A pointer action's point is relative to the
 // control named, or to the window when the control is "outside"; where the
@@ -21,13 +21,20 @@ struct RandomEvent {
     Qt::MouseButton Button = Qt::NoButton;
     bool MovesFirst = true;  // a release may also come where the pointer is
     int PauseBefore = 0;     // milliseconds since the previous event
+    // A key pressed and released, to whatever has the keyboard focus.
+    Qt::Key Key = Qt::Key_unknown;
+    Qt::KeyboardModifiers Modifiers;
 };
+
+// Whether the event is the key that closes the window.
+bool IsQuitKey(const RandomEvent& event);
 
 std::string Describe(const RandomEvent& event);
 
 // Sends the event's input through the driver. A tick is the timer's own
 // timeout, through the window's guarded connection, and comes only while
-// the timer runs, as a real one does.
+// the timer runs, as a real one does. A key goes where the keyboard focus
+// is, through the shortcuts first, as Qt delivers a real one.
 void Perform(const RandomEvent& event, PointerDriver& driver, TForm1& form);
 
 }  // namespace orvandel

@@ -4,17 +4,18 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <exception>
 #include <vector>
 
+#include "base_picture_watch.h"
 #include "command_checks.h"
 #include "command_spy.h"
 #include "crash_note.h"
 #include "event_generator.h"
 #include "pointer_driver.h"
 #include "random_event.h"
-#include "reference_figure.h"
 #include "rotating_save_dialog.h"
 #include "run_log.h"
 #include "shown_picture_watch.h"
@@ -36,6 +37,12 @@ void ProcessQueuedEvents() {
     }
 }
 
+// Keys go to the active window, as they do on a desktop.
+bool Activate(TForm1& form) {
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 void Append(Findings& findings, const Findings& more) {
     findings.insert(findings.end(), more.begin(), more.end());
 }
@@ -47,6 +54,7 @@ public:
         : statistics_(statistics),
           spy_(*f_.form),
           watch_(*f_.form),
+          base_(*f_.form),
           driver_(*f_.form),
           generator_(seed, *f_.form, driver_),
           log_(seed),
@@ -54,6 +62,7 @@ public:
         auto dialog = std::make_unique<RotatingSaveDialog>(folder_.path());
         dialog_ = dialog.get();
         f_.form->SaveDialog1 = std::move(dialog);
+        active_ = Activate(*f_.form);
         log_.SetState(DescribeWindowState(*f_.form, driver_));
     }
 
@@ -63,12 +72,15 @@ public:
         log_.Record(index, Describe(event));
         const int nBefore = f_.n();
         Findings findings;
+        if (!active_) findings.push_back("the window could not be made active for the keys");
+        base_.Before();
         try {
             Perform(event, driver_, *f_.form);
             ProcessQueuedEvents();
         } catch (const std::exception& error) {
             findings.push_back(std::string("an exception left the event: ") + error.what());
         }
+        if (IsQuitKey(event)) Append(findings, ShowAgainAfterQuitting());
         log_.SetState(DescribeWindowState(*f_.form, driver_));
         statistics_.Count(event, *f_.form);
         Append(findings, CheckWindow(*f_.form, driver_));
@@ -77,10 +89,9 @@ public:
         const bool redrawn = ran.FigureRedrawn || f_.n() != nBefore;
         Append(findings, watch_.Check({.StatisticsClicked = ran.Statistics,
                                        .Refreshed = redrawn || event.What == Action::Expose}));
-        if (redrawn) {
-            Append(findings, figure_.Check(*f_.form));
-            ++statistics_.FigureChecks;
-        }
+        Append(findings, base_.Check({.FigureRedrawn = redrawn,
+                                      .FromKeyboard = event.What == Action::Key}));
+        if (redrawn) ++statistics_.FigureChecks;
         if (ran.Repaint && !driver_.Held()) {
             Append(findings, CheckRepaintedPictures(*f_.form));
             ++statistics_.RepaintChecks;
@@ -95,6 +106,16 @@ public:
     const RunLog& Log() const { return log_; }
 
 private:
+    // The window closed; the run goes on with it shown and active again.
+    Findings ShowAgainAfterQuitting() {
+        Findings findings;
+        if (f_.form->isVisible()) findings.push_back("the quit key left the window open");
+        f_.form->show();
+        active_ = Activate(*f_.form);
+        ProcessQueuedEvents();
+        return findings;
+    }
+
     // Exactly the unwritable names may be reported, once each; the errors
     // are then cleared for the next event.
     Findings CheckSaves() {
@@ -127,11 +148,12 @@ private:
     RotatingSaveDialog* dialog_ = nullptr;
     CommandSpy spy_;
     ShownPictureWatch watch_;
-    ReferenceFigure figure_;
+    BasePictureWatch base_;
     PointerDriver driver_;
     EventGenerator generator_;
     RunLog log_;
     CrashNote note_;
+    bool active_ = false;
 };
 
 }  // namespace

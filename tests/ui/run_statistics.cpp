@@ -15,7 +15,7 @@ void RunStatistics::Count(const RandomEvent& event, TForm1& form) {
 std::string RunStatistics::Summary() const {
     std::ostringstream text;
     text << Events << " events:";
-    const char* names[] = {"move", "press", "release", "tick", "click", "double-click", "expose"};
+    const char* names[] = {"move", "press", "release", "tick", "click", "double-click", "expose", "key"};
     for (std::size_t a = 0; a < ByAction.size(); ++a) text << " " << names[a] << " " << ByAction[a];
     text << "; figure checks " << FigureChecks << ", repaint checks " << RepaintChecks
          << ", clipboard " << ClipboardChecks << ", files " << FilesWritten << ", save errors "

@@ -11,7 +11,7 @@ namespace orvandel {
 // What a run went through, to see that the mix reaches what it should.
 struct RunStatistics {
     int Events = 0;
-    std::array<int, 7> ByAction{};         // indexed by Action
+    std::array<int, 8> ByAction{};         // indexed by Action
     std::array<int, 61> EventsAtN{};       // events that ended with n = index
     std::array<int, 3> MagnifiedAtZoom{};  // events that ended with the magnifier on, by ZoomChoice
     int FigureChecks = 0;

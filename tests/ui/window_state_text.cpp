@@ -1,5 +1,7 @@
 #include "window_state_text.h"
 
+#include <QApplication>
+
 #include <sstream>
 #include <utility>
 
@@ -36,7 +38,8 @@ std::string DescribeWindowState(TForm1& form, const PointerDriver& driver) {
          << "," << driver.Position().y() << ")"
          << " timer=" << (form.Timer1->isActive() ? std::to_string(form.Timer1->interval()) : "off")
          << " stepper=" << static_cast<int>(form.Stepper().Mode())
-         << " dragging=" << form.Pointer.Dragging;
+         << " dragging=" << form.Pointer.Dragging
+         << " focus=" << NameOf(controls, QApplication::focusWidget());
     return text.str();
 }
 
