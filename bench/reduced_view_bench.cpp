@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "bench/bench_scene.h"
 #include "platform/area_average.h"
+#include "render/headless_scene.h"
 
 namespace orvandel {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 // The whole drawing area at n = 60 shown on a 1366 x 768 screen: the picture
 // area-averaged to 754 x 754 device pixels, as after every step of n.
 void BM_ReducedAreaRefresh60(benchmark::State& state) {
-    BenchScene bench(60);
-    const QImage& picture = bench.scene->Pictures.ScreenPicture.Image();
+    HeadlessScene bench(60);
+    const QImage& picture = bench.Pictures().ScreenPicture.Image();
     QImage shown(754, 754, QImage::Format_RGB32);
     for (auto _ : state) {
         AreaAverage(picture, shown, shown.rect());

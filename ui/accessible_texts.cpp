@@ -36,14 +36,14 @@ void TForm1::DescribeControls() {
     QString area = QString("a regular polygon with %1 edges and all its diagonals")
                        .arg(scene.Model.EdgeCount);
     if (scene.CrossingsShown) area += ", crossing points marked";
-    if (Lens.MagnifierOn) area += QString(", magnifier lens at %1, %2").arg(Lens.LensX).arg(Lens.LensY);
+    if (lens_.MagnifierOn) area += QString(", magnifier lens at %1, %2").arg(lens_.LensX).arg(lens_.LensY);
     Describe(*PaintBox1, "drawing area", area);
     Describe(*Label1, "edges", Label1->text());
     Describe(*Label3, "angle", Label3->text() + " degrees");
     Describe(*PaintBox2, "pen color", NameAt(kPaletteNames, scene.Pen.PenColorIndex));
     Describe(*PaintBox3, "pen width", NameAt(kWidthNames, scene.Pen.PenWidthChoice - 1));
-    Describe(*EnlBox, "magnifier zoom", QString("x%1").arg(ZoomFactor(Lens)));
-    Describe(*magnBox, "magnifier", Lens.MagnifierOn ? "on" : "off");
+    Describe(*EnlBox, "magnifier zoom", QString("x%1").arg(ZoomFactor(lens_)));
+    Describe(*magnBox, "magnifier", lens_.MagnifierOn ? "on" : "off");
 }
 
 }  // namespace orvandel

@@ -237,10 +237,10 @@ void TForm1::BitBtn3Click() {
 void TForm1::BitBtn4Click() { DrawStatisticsPanel(*scene_); }
 
 void TForm1::DrawingAreaTool(ToolAction action) {
-    if (Lens.MagnifierOn) {
-        LensTool(*scene_, Pointer, Lens, action);
+    if (lens_.MagnifierOn) {
+        LensTool(*scene_, pointer_, lens_, action);
     } else {
-        LineTool(*scene_, Pointer, Line, action, CheckBox1->isChecked());
+        LineTool(*scene_, pointer_, line_, action, CheckBox1->isChecked());
     }
 }
 
@@ -249,8 +249,8 @@ void TForm1::PaintBox1MouseDown() { DrawingAreaTool(ToolAction::Press); }
 // Positions beyond the 16-bit range (a pointer dragged across a very wide
 // desktop) are held at its edge.
 void TForm1::PaintBox1MouseMove(int x, int y) {
-    Pointer.MouseX = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
-    Pointer.MouseY = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
+    pointer_.MouseX = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
+    pointer_.MouseY = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
     DrawingAreaTool(ToolAction::Move);
 }
 
@@ -284,13 +284,13 @@ void TForm1::PaintBox3MouseDown(int y) {
     PaintBox3->Invalidate();
 }
 
-void TForm1::EnlBoxPaint() { PaintZoomStrip(EnlBox->Canvas(), Lens); }
+void TForm1::EnlBoxPaint() { PaintZoomStrip(EnlBox->Canvas(), lens_); }
 
-void TForm1::EnlBoxMouseDown(int x) { PickZoom(EnlBox->Canvas(), Lens, x); }
+void TForm1::EnlBoxMouseDown(int x) { PickZoom(EnlBox->Canvas(), lens_, x); }
 
-void TForm1::magnBoxPaint() { PaintMagnifierSwitch(magnBox->Canvas(), Lens); }
+void TForm1::magnBoxPaint() { PaintMagnifierSwitch(magnBox->Canvas(), lens_); }
 
-void TForm1::magnBoxMouseDown() { ToggleMagnifier(*scene_, Lens, magnBox->Canvas()); }
+void TForm1::magnBoxMouseDown() { ToggleMagnifier(*scene_, lens_, magnBox->Canvas()); }
 
 void TForm1::paintEvent(QPaintEvent* event) {
     FormPaint();

@@ -82,9 +82,11 @@ public:
     void magnBoxPaint();
     void magnBoxMouseDown();
 
-    PointerState Pointer;
-    LineToolState Line;
-    LensState Lens;
+    // The tools' state, written only by the drawing area's handlers through
+    // the tools and by the magnifier's controls.
+    const PointerState& Pointer() const { return pointer_; }
+    const LineToolState& Line() const { return line_; }
+    const LensState& Lens() const { return lens_; }
 
     // The window's own surface, on which FormPaint frames the controls.
     const TBitmap& FormSurface() const { return formSurface_; }
@@ -117,6 +119,9 @@ private:
     void Guarded(const std::function<void()>& handler);
 
     std::unique_ptr<Scene> scene_;
+    PointerState pointer_;
+    LineToolState line_;
+    LensState lens_;
     std::unique_ptr<EdgeCountStepper> stepper_;
     TBitmap formSurface_;
     std::unique_ptr<WindowPresentation> presentation_;

@@ -14,7 +14,7 @@ QString KeyName(const QKeySequence& keys) { return keys.toString(QKeySequence::N
 // the mouse; a key that redrew the figure then would pull the pictures from
 // under the tool, so the commands wait until the mouse is let go.
 bool TForm1::MouseHeld() const {
-    return Pointer.Dragging || stepper_->Mode() != StepMode::Idle;
+    return pointer_.Dragging || stepper_->Mode() != StepMode::Idle;
 }
 
 void TForm1::ConnectKeys() {
@@ -68,7 +68,7 @@ void TForm1::ConnectKeys() {
     const QKeySequence zoomKey(Qt::Key_Z);
     addPick(zoomKey, [this] {
         const int cellWidth = EnlBox->Surface().Width() / 3;
-        EnlBoxMouseDown((Lens.ZoomChoice + 1) % 3 * cellWidth);
+        EnlBoxMouseDown((lens_.ZoomChoice + 1) % 3 * cellWidth);
     });
     EnlBox->setToolTip("Magnifier zoom x2, x5 or x10 (" + KeyName(zoomKey) + " for the next)");
     const QKeySequence nextColor(Qt::Key_C);
@@ -90,7 +90,7 @@ void TForm1::ConnectKeys() {
     PaintBox3->setToolTip("Pen width (" + KeyName(widthKey) + " for the next)");
 
     addKey(QKeySequence(Qt::Key_Escape), [this] {
-        if (!Lens.MagnifierOn) CancelLine(*scene_, Pointer, Line);
+        if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_);
     });
 }
 

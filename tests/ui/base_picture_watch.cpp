@@ -9,7 +9,7 @@ namespace orvandel {
 
 BasePictureWatch::BasePictureWatch(TForm1& form) : form_(form) {}
 
-bool BasePictureWatch::LineDrag() const { return form_.Pointer.Dragging && !form_.Lens.MagnifierOn; }
+bool BasePictureWatch::LineDrag() const { return form_.Pointer().Dragging && !form_.Lens().MagnifierOn; }
 
 void BasePictureWatch::Before() { lineDragBefore_ = LineDrag(); }
 
@@ -24,7 +24,7 @@ std::vector<std::string> BasePictureWatch::Check(const Event& event) {
         DrawFigure(expected);
         committed_ = 0;
     }
-    const LineToolState& line = form_.Line;
+    const LineToolState& line = form_.Line();
     if (lineDragBefore_ && !LineDrag() && !event.FromKeyboard && line.EndSet) {
         DrawSegment(expected.Pictures.BasePicture.Canvas(), PenColor(window.Pen), line.LineStartX,
                     line.LineStartY, line.LineEndX, line.LineEndY, window.Pen.PenWidthChoice);

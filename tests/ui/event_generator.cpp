@@ -38,8 +38,9 @@ struct KeyChoice {
 
 // Focus moves and the keys a focused button or check box answers, and every
 // key of the window's own: save, copy, repaint, statistics, intersections,
-// n up and down from both keyboards' keys, dropping a drag, and quitting.
-const std::array<KeyChoice, 17> kKeys{{
+// n up and down from both keyboards' keys, the magnifier switch and zoom,
+// the pen colour both ways and the pen width, dropping a drag, and quitting.
+const std::array<KeyChoice, 22> kKeys{{
     {Qt::Key_Tab, Qt::NoModifier, 5},
     {Qt::Key_Backtab, Qt::ShiftModifier, 3},
     {Qt::Key_Space, Qt::NoModifier, 6},
@@ -55,6 +56,11 @@ const std::array<KeyChoice, 17> kKeys{{
     {Qt::Key_Minus, Qt::NoModifier, 1.5},
     {Qt::Key_Plus, Qt::KeypadModifier, 0.5},
     {Qt::Key_Minus, Qt::KeypadModifier, 0.5},
+    {Qt::Key_M, Qt::NoModifier, 1},
+    {Qt::Key_Z, Qt::NoModifier, 1},
+    {Qt::Key_C, Qt::NoModifier, 1},
+    {Qt::Key_C, Qt::ShiftModifier, 0.5},
+    {Qt::Key_W, Qt::NoModifier, 1},
     {Qt::Key_Q, Qt::ControlModifier, 0.05},
     {Qt::Key_A, Qt::NoModifier, 0.3},  // a key nothing answers
 }};
@@ -310,7 +316,7 @@ QPoint EventGenerator::PointIn(const NamedControl& control) {
 // Vertices and the lens are small targets that uniform points would rarely hit.
 QPoint EventGenerator::AreaPoint() {
     const Scene& scene = form_.State();
-    const LensState& lens = form_.Lens;
+    const LensState& lens = form_.Lens();
     switch (Weighted({35, lens.MagnifierOn ? 20.0 : 0.0, 30, 15})) {
         case 0: {
             const Vertex& v = scene.Model.Vertices(Uniform(1, scene.Model.EdgeCount));

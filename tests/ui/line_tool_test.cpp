@@ -41,7 +41,7 @@ struct Area : WindowFixture {
     TRect Box(int v) { return VertexBox(scene().Model, v); }
     const TBitmap& base() { return pictures().BasePicture; }
     const TBitmap& screen() { return pictures().ScreenPicture; }
-    const LineToolState& line() { return form->Line; }
+    const LineToolState& line() { return form->Line(); }
     TPoint LineStart() { return {line().LineStartX, line().LineStartY}; }
     TPoint LineEnd() { return {line().LineEndX, line().LineEndY}; }
 
@@ -241,7 +241,7 @@ TEST(LineToolCommit, ALineReleasedOutsideTheAreaIsCommittedClipped) {
     f.Press();
     f.MoveTo(32767, -32768);
     f.MoveTo(-32768, 32767);
-    EXPECT_TRUE(f.form->Pointer.Dragging);
+    EXPECT_TRUE(f.form->Pointer().Dragging);
     f.MoveTo(1500, -300);
     f.Release();
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
@@ -263,7 +263,7 @@ TEST(LineToolCommit, TheRightAndMiddleButtonsDrawToo) {
         QTest::mouseMove(box, QPoint(400, 650));
         QTest::mouseRelease(box, button, {}, QPoint(400, 650));
         EXPECT_TRUE(PaintedNear(f.base(), 300, 625));
-        EXPECT_FALSE(f.form->Pointer.Dragging);
+        EXPECT_FALSE(f.form->Pointer().Dragging);
     }
 }
 
@@ -343,7 +343,7 @@ TEST(LineToolRedrawDuringADrag, TheSavedPictureHoldsOnlyTheFigureAndTheCommitted
     PressSpaceOn(*f.form->BitBtn3);
     EXPECT_FALSE(PaintedNear(f.area(), 300, 625));
     EXPECT_FALSE(PaintedNear(f.area(), 200, 510));
-    ASSERT_TRUE(f.form->Pointer.Dragging);
+    ASSERT_TRUE(f.form->Pointer().Dragging);
     f.MoveTo(450, 700);
     f.MoveTo(460, 720);
     EXPECT_TRUE(PaintedNear(f.area(), 330, 660));

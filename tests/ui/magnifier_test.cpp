@@ -153,11 +153,11 @@ TEST(Lens, MatchesTheChordByChordReferenceAcrossTheArea) {
                 for (const int y : places) {
                     SCOPED_TRACE(testing::Message() << "n " << n << ", zoom choice " << zoomChoice
                                                     << ", lens at " << x << ", " << y);
-                    Drag(f, f.form->Lens.LensX, f.form->Lens.LensY, x, y);
+                    Drag(f, f.form->Lens().LensX, f.form->Lens().LensY, x, y);
                     const auto reference =
-                        ReferenceStrokes(f.scene().Model, ZoomFactor(f.form->Lens), x, y);
+                        ReferenceStrokes(f.scene().Model, ZoomFactor(f.form->Lens()), x, y);
                     strokes += reference.size();
-                    const TRect box = Intersection(LensRect(f.form->Lens), {0, 0, 1001, 1001});
+                    const TRect box = Intersection(LensRect(f.form->Lens()), {0, 0, 1001, 1001});
                     ASSERT_EQ(f.pictures().ScreenPicture.Image().copy(ToQRect(box)),
                               PictureWithLens(f.pictures().BasePicture, x, y, reference, box));
                 }
@@ -182,12 +182,12 @@ TEST(LensTool, PressGrabsOnlyStrictlyInsideTheLensBox) {
     for (const Press& p : presses) {
         SCOPED_TRACE(testing::Message() << "offset " << p.dx << ", " << p.dy);
         PressAt(f, 500 + p.dx, 500 + p.dy);
-        EXPECT_EQ(f.form->Pointer.Dragging, p.grabs);
+        EXPECT_EQ(f.form->Pointer().Dragging, p.grabs);
         Release(f);
-        EXPECT_FALSE(f.form->Pointer.Dragging);
+        EXPECT_FALSE(f.form->Pointer().Dragging);
     }
-    EXPECT_EQ(f.form->Lens.LensX, 500);
-    EXPECT_EQ(f.form->Lens.LensY, 500);
+    EXPECT_EQ(f.form->Lens().LensX, 500);
+    EXPECT_EQ(f.form->Lens().LensY, 500);
 }
 
 TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
@@ -196,11 +196,11 @@ TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
     f.form->magnBoxMouseDown();
     PressAt(f, 510, 495, TMouseButton::mbRight);
     MoveTo(f, 700, 300);
-    EXPECT_EQ(f.form->Lens.LensX, 690);
-    EXPECT_EQ(f.form->Lens.LensY, 305);
+    EXPECT_EQ(f.form->Lens().LensX, 690);
+    EXPECT_EQ(f.form->Lens().LensY, 305);
     MoveTo(f, 300, 700);
-    EXPECT_EQ(f.form->Lens.LensX, 290);
-    EXPECT_EQ(f.form->Lens.LensY, 705);
+    EXPECT_EQ(f.form->Lens().LensX, 290);
+    EXPECT_EQ(f.form->Lens().LensY, 705);
     Release(f);
 
     EXPECT_EQ(f.area().Pixel(290, 705 - 58), kRing);
@@ -211,7 +211,7 @@ TEST(LensTool, DragWithAnyButtonKeepsTheGrabOffsetAndClearsTheOldBox) {
     // Without a press a move leaves the lens alone.
     const QImage before = Snapshot(f.area());
     MoveTo(f, 600, 600);
-    EXPECT_EQ(f.form->Lens.LensX, 290);
+    EXPECT_EQ(f.form->Lens().LensX, 290);
     EXPECT_EQ(f.area().Image(), before);
     EXPECT_TRUE(f.errors.isEmpty());
 }
@@ -226,7 +226,7 @@ TEST(LensTool, NewZoomShowsAtTheNextMove) {
     const QImage screen = Snapshot(f.pictures().ScreenPicture);
     const QImage area = Snapshot(f.area());
     PickZoom(f, 2);
-    EXPECT_EQ(f.form->Lens.ZoomChoice, 2);
+    EXPECT_EQ(f.form->Lens().ZoomChoice, 2);
     EXPECT_EQ(f.pictures().ScreenPicture.Image(), screen);
     EXPECT_EQ(f.area().Image(), area);
 
@@ -250,14 +250,14 @@ TEST(LensTool, FarDragHoldsTheCentreWhereItsArithmeticFits) {
         PickZoom(f, l.zoomChoice);
         PressAt(f, 500, 500);
         MoveTo(f, -32768, 32767);
-        EXPECT_EQ(f.form->Lens.LensX, l.low);
-        EXPECT_EQ(f.form->Lens.LensY, l.high);
+        EXPECT_EQ(f.form->Lens().LensX, l.low);
+        EXPECT_EQ(f.form->Lens().LensY, l.high);
         MoveTo(f, 40000, -40000);
-        EXPECT_EQ(f.form->Lens.LensX, l.high);
-        EXPECT_EQ(f.form->Lens.LensY, l.low);
+        EXPECT_EQ(f.form->Lens().LensX, l.high);
+        EXPECT_EQ(f.form->Lens().LensY, l.low);
         MoveTo(f, 400, 600);
-        EXPECT_EQ(f.form->Lens.LensX, 400);
-        EXPECT_EQ(f.form->Lens.LensY, 600);
+        EXPECT_EQ(f.form->Lens().LensX, 400);
+        EXPECT_EQ(f.form->Lens().LensY, 600);
         EXPECT_EQ(f.area().Pixel(400, 600 - 58), kRing);
         EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
     }
@@ -329,12 +329,12 @@ TEST(LensTool, RefreshRemovesTheLensWhichComesBackAtTheNextDragMove) {
         Drag(f, 500, 500, 300, 300);
         refresh(f);
         EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
-        EXPECT_TRUE(f.form->Lens.MagnifierOn);
-        EXPECT_EQ(f.form->Lens.LensX, 300);
-        EXPECT_EQ(f.form->Lens.LensY, 300);
+        EXPECT_TRUE(f.form->Lens().MagnifierOn);
+        EXPECT_EQ(f.form->Lens().LensX, 300);
+        EXPECT_EQ(f.form->Lens().LensY, 300);
 
         PressAt(f, 330, 330);
-        EXPECT_TRUE(f.form->Pointer.Dragging);
+        EXPECT_TRUE(f.form->Pointer().Dragging);
         EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
         MoveTo(f, 340, 330);
         EXPECT_EQ(f.area().Pixel(310, 300 - 58), kRing);
@@ -351,15 +351,15 @@ TEST(Magnifier, SwitchingOffShowsTheBasePictureAndOnBringsTheLensToTheCentre) {
     const QImage screen = Snapshot(f.pictures().ScreenPicture);
 
     f.form->magnBoxMouseDown();
-    EXPECT_FALSE(f.form->Lens.MagnifierOn);
+    EXPECT_FALSE(f.form->Lens().MagnifierOn);
     EXPECT_EQ(f.area().Image(), f.pictures().BasePicture.Image());
     EXPECT_EQ(f.pictures().ScreenPicture.Image(), screen);
     EXPECT_TRUE(f.pictures().RestoreRegion.Pending());
 
     f.form->magnBoxMouseDown();
-    EXPECT_TRUE(f.form->Lens.MagnifierOn);
-    EXPECT_EQ(f.form->Lens.LensX, 500);
-    EXPECT_EQ(f.form->Lens.LensY, 500);
+    EXPECT_TRUE(f.form->Lens().MagnifierOn);
+    EXPECT_EQ(f.form->Lens().LensX, 500);
+    EXPECT_EQ(f.form->Lens().LensY, 500);
     EXPECT_EQ(f.area().Pixel(500, 442), kRing);
     EXPECT_EQ(f.area().Pixel(500, 500), clWhite);
 }
@@ -410,7 +410,11 @@ TEST(ZoomStrip, PaintsThreeCellsWithTheChosenOneFramed) {
     }
     EXPECT_GT(ink, 20);  // the anti-aliased "x2"
 
-    f.form->Lens.ZoomChoice = 2;
+    // The paint handler draws the whole strip from the choice alone.
+    f.form->EnlBoxMouseDown(80);
+    TCanvas& canvas = f.form->EnlBox->Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect(canvas.ClipRect());
     f.form->EnlBoxPaint();
     ExpectFramedCell(strip, 2);
 }
@@ -426,7 +430,7 @@ TEST(ZoomStrip, PickMovesTheFrameToTheCellUnderThePointer) {
     for (const Pick& p : picks) {
         SCOPED_TRACE(testing::Message() << "column " << p.x);
         f.form->EnlBoxMouseDown(p.x);
-        EXPECT_EQ(f.form->Lens.ZoomChoice, p.cell);
+        EXPECT_EQ(f.form->Lens().ZoomChoice, p.cell);
         ExpectFramedCell(f.form->EnlBox->Surface(), p.cell);
     }
 }
@@ -441,7 +445,7 @@ TEST(MagnifierSwitch, ShowsWhetherTheMagnifierIsOn) {
     for (const Look& look : {Look{false, clSilver, clGray}, Look{true, clWhite, clBlack},
                              Look{false, clSilver, clGray}}) {
         SCOPED_TRACE(look.on ? "on" : "off");
-        if (f.form->Lens.MagnifierOn != look.on) f.form->magnBoxMouseDown();
+        if (f.form->Lens().MagnifierOn != look.on) f.form->magnBoxMouseDown();
         for (const TPoint p : {TPoint{2, 2}, TPoint{52, 52}, TPoint{102, 102}}) {
             EXPECT_EQ(knob.Pixel(p.X, p.Y), look.ground);
         }

@@ -56,47 +56,47 @@ TEST(ReducedView, PointerPositionsMapBackToPicturePixels) {
     const int shown = f.box()->width();
     for (const QPoint& at : {QPoint(0, 1), QPoint(1, 0), QPoint(377, 122), QPoint(shown - 1, shown - 1)}) {
         QTest::mouseMove(f.box(), at);
-        EXPECT_EQ(f.form->Pointer.MouseX, f.PictureAt(at.x())) << at.x();
-        EXPECT_EQ(f.form->Pointer.MouseY, f.PictureAt(at.y())) << at.y();
+        EXPECT_EQ(f.form->Pointer().MouseX, f.PictureAt(at.x())) << at.x();
+        EXPECT_EQ(f.form->Pointer().MouseY, f.PictureAt(at.y())) << at.y();
     }
 }
 
 TEST(ReducedView, APointerOverAShownVertexMarksItAndALineSnapsToVertices) {
     ReducedWindow f;
     QTest::mouseMove(f.box(), f.ShownVertex(1));
-    EXPECT_EQ(f.form->Line.HoverVertex, 1);
+    EXPECT_EQ(f.form->Line().HoverVertex, 1);
     EXPECT_EQ(f.pictures().ScreenPicture.Pixel(500 - 5, 20 - 5), clRed);
 
     QTest::mousePress(f.box(), Qt::LeftButton, {}, f.ShownVertex(1));
     const QPoint free = f.Shown(700, 400);
     QTest::mouseMove(f.box(), free);
-    EXPECT_EQ(f.form->Line.LineEndX, f.PictureAt(free.x()));
-    EXPECT_EQ(f.form->Line.LineEndY, f.PictureAt(free.y()));
-    EXPECT_NEAR(f.form->Line.LineEndX, 700, 1);
+    EXPECT_EQ(f.form->Line().LineEndX, f.PictureAt(free.x()));
+    EXPECT_EQ(f.form->Line().LineEndY, f.PictureAt(free.y()));
+    EXPECT_NEAR(f.form->Line().LineEndX, 700, 1);
     QTest::mouseMove(f.box(), f.ShownVertex(2));
     QTest::mouseRelease(f.box(), Qt::LeftButton, {}, f.ShownVertex(2));
 
     const Vertex& to = f.scene().Model.Vertices(2);
-    EXPECT_EQ(f.form->Line.LineStartX, 500);
-    EXPECT_EQ(f.form->Line.LineStartY, 20);
-    EXPECT_EQ(f.form->Line.LineEndX, to.Px);
-    EXPECT_EQ(f.form->Line.LineEndY, to.Py);
+    EXPECT_EQ(f.form->Line().LineStartX, 500);
+    EXPECT_EQ(f.form->Line().LineStartY, 20);
+    EXPECT_EQ(f.form->Line().LineEndX, to.Px);
+    EXPECT_EQ(f.form->Line().LineEndY, to.Py);
     EXPECT_EQ(f.pictures().BasePicture.Pixel((500 + to.Px) / 2, (20 + to.Py) / 2), kLime);
 }
 
 TEST(ReducedView, TheLensFollowsThePointer) {
     ReducedWindow f;
     QTest::mouseClick(f.form->magnBox, Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(f.form->Lens.MagnifierOn);
+    ASSERT_TRUE(f.form->Lens().MagnifierOn);
     const QPoint grab = f.Shown(500, 500);
     const QPoint to = f.Shown(700, 300);
     QTest::mouseMove(f.box(), grab);
     QTest::mousePress(f.box(), Qt::LeftButton, {}, grab);
     QTest::mouseMove(f.box(), to);
     QTest::mouseRelease(f.box(), Qt::LeftButton, {}, to);
-    EXPECT_EQ(f.form->Lens.LensX - 500, f.PictureAt(to.x()) - f.PictureAt(grab.x()));
-    EXPECT_EQ(f.form->Lens.LensY - 500, f.PictureAt(to.y()) - f.PictureAt(grab.y()));
-    EXPECT_NEAR(f.form->Lens.LensX, 700, 2);
+    EXPECT_EQ(f.form->Lens().LensX - 500, f.PictureAt(to.x()) - f.PictureAt(grab.x()));
+    EXPECT_EQ(f.form->Lens().LensY - 500, f.PictureAt(to.y()) - f.PictureAt(grab.y()));
+    EXPECT_NEAR(f.form->Lens().LensX, 700, 2);
 }
 
 // The pickers are reduced too: a click in the shown cell picks that cell.

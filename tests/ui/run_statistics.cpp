@@ -9,7 +9,7 @@ void RunStatistics::Count(const RandomEvent& event, TForm1& form) {
     ++Events;
     ++ByAction[static_cast<std::size_t>(event.What)];
     ++EventsAtN[std::min<std::size_t>(form.State().Model.EdgeCount, 60)];
-    if (form.Lens.MagnifierOn) ++MagnifiedAtZoom[std::min<std::size_t>(form.Lens.ZoomChoice, 2)];
+    if (form.Lens().MagnifierOn) ++MagnifiedAtZoom[std::min<std::size_t>(form.Lens().ZoomChoice, 2)];
 }
 
 std::string RunStatistics::Summary() const {

@@ -21,9 +21,11 @@ bool ShownPictureWatch::eventFilter(QObject*, QEvent* event) {
 }
 
 std::vector<std::string> ShownPictureWatch::Check(const Event& event) {
-    const bool switchedOff = switchPresses_ >= (magnifierWasOn_ ? 1 : 2);
+    // Presses on the switch, or its key, which presses nothing.
+    const bool switchedOff = switchPresses_ >= (magnifierWasOn_ ? 1 : 2) ||
+                             (magnifierWasOn_ && !form_.Lens().MagnifierOn);
     switchPresses_ = 0;
-    magnifierWasOn_ = form_.Lens.MagnifierOn;
+    magnifierWasOn_ = form_.Lens().MagnifierOn;
     if (event.Refreshed) excused_ = false;
     const bool wideMarkers =
         form_.CheckBox1->isChecked() && form_.State().Pictures.ScreenPicture.Canvas().Pen.Width > 1;

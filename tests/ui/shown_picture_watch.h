@@ -10,7 +10,8 @@ namespace orvandel {
 
 // Checks after every event that the drawing area shows ScreenPicture, except
 // after the three things that write straight onto the area: the statistics
-// panel, switching the magnifier off (BasePicture drawn whole), and crossing
+// panel, switching the magnifier off (BasePicture drawn whole, by a press on
+// the switch or by its key), and crossing
 // markers drawn with a pen wider than their boxes. Each excuses the area
 // until the next full refresh of it.
 class ShownPictureWatch : public QObject {

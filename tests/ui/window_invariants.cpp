@@ -37,7 +37,7 @@ void CheckRanges(TForm1& form, Findings& findings) {
     if (scene.Pen.PenWidthChoice < 1 || scene.Pen.PenWidthChoice > 3) {
         findings.Add("PenWidthChoice = ", int{scene.Pen.PenWidthChoice});
     }
-    if (form.Lens.ZoomChoice > 2) findings.Add("Lens.ZoomChoice = ", int{form.Lens.ZoomChoice});
+    if (form.Lens().ZoomChoice > 2) findings.Add("Lens.ZoomChoice = ", int{form.Lens().ZoomChoice});
     if (scene.Busy) findings.Add("Busy is still set");
     if (form.Label1->text() != QString::number(n)) {
         findings.Add("Label1 shows \"", form.Label1->text().toStdString(), "\" for n = ", n);
@@ -51,7 +51,7 @@ void CheckPress(TForm1& form, const PointerDriver& driver, Findings& findings) {
     if (driver.Grabber() != form.Label1 && form.Stepper().Mode() != StepMode::Idle) {
         findings.Add("the stepper counts with no press on Label1");
     }
-    if (driver.Grabber() != form.PaintBox1 && form.Pointer.Dragging) {
+    if (driver.Grabber() != form.PaintBox1 && form.Pointer().Dragging) {
         findings.Add("the drawing area drags with no press on it");
     }
     const TColor expected = driver.Hovered() == form.Label1 ? kHoverColor : clYellow;
@@ -81,15 +81,15 @@ bool CellHasTick(const TBitmap& picker, int cell) {
 
 void CheckPickers(TForm1& form, Findings& findings) {
     const Scene& scene = form.State();
-    const TColor switchGround = form.Lens.MagnifierOn ? clWhite : clSilver;
+    const TColor switchGround = form.Lens().MagnifierOn ? clWhite : clSilver;
     if (form.magnBox->Surface().Pixel(52, 52) != switchGround) {
-        findings.Add("magnBox does not show the magnifier ", form.Lens.MagnifierOn ? "on" : "off");
+        findings.Add("magnBox does not show the magnifier ", form.Lens().MagnifierOn ? "on" : "off");
     }
     for (int cell = 0; cell < 3; ++cell) {
-        const TColor frame = cell == form.Lens.ZoomChoice ? clRed : clWhite;
+        const TColor frame = cell == form.Lens().ZoomChoice ? clRed : clWhite;
         if (form.EnlBox->Surface().Pixel(kZoomFrameLeft[cell] + 1, 12) != frame) {
             findings.Add("EnlBox cell ", cell, " is framed wrongly for ZoomChoice ",
-                         int{form.Lens.ZoomChoice});
+                         int{form.Lens().ZoomChoice});
         }
     }
     for (int cell = 0; cell < static_cast<int>(Palette.size()); ++cell) {

@@ -81,11 +81,11 @@ TEST(WindowKeys, LettersWorkTheMagnifierAndThePenPickers) {
     KeyedWindow f;
     const QImage strip = Snapshot(f.form->EnlBox->Surface());
     f.Key(Qt::Key_Z);
-    EXPECT_EQ(f.form->Lens.ZoomChoice, 1);
+    EXPECT_EQ(f.form->Lens().ZoomChoice, 1);
     EXPECT_NE(f.form->EnlBox->Surface().Image(), strip);
     f.Key(Qt::Key_Z);
     f.Key(Qt::Key_Z);
-    EXPECT_EQ(f.form->Lens.ZoomChoice, 0);
+    EXPECT_EQ(f.form->Lens().ZoomChoice, 0);
     EXPECT_EQ(f.form->EnlBox->Surface().Image(), strip);
 
     f.Key(Qt::Key_C);
@@ -100,11 +100,11 @@ TEST(WindowKeys, LettersWorkTheMagnifierAndThePenPickers) {
     EXPECT_EQ(f.scene().Pen.PenWidthChoice, 1);
 
     f.Key(Qt::Key_M);
-    EXPECT_TRUE(f.form->Lens.MagnifierOn);
+    EXPECT_TRUE(f.form->Lens().MagnifierOn);
     EXPECT_EQ(f.area().Pixel(500, 500 - 58), f.pictures().ScreenPicture.Pixel(500, 500 - 58));
     EXPECT_NE(f.pictures().ScreenPicture.Image(), f.pictures().BasePicture.Image());
     f.Key(Qt::Key_M);
-    EXPECT_FALSE(f.form->Lens.MagnifierOn);
+    EXPECT_FALSE(f.form->Lens().MagnifierOn);
     for (QWidget* control : {static_cast<QWidget*>(f.form->magnBox), static_cast<QWidget*>(f.form->EnlBox),
                              static_cast<QWidget*>(f.form->PaintBox2), static_cast<QWidget*>(f.form->PaintBox3)}) {
         EXPECT_TRUE(control->toolTip().contains(QRegularExpression(R"(\(\w\b)"))) << control->toolTip().toStdString();
@@ -163,7 +163,7 @@ TEST(WindowKeys, EscapeDuringALineDragCommitsNothing) {
     QTest::mouseMove(f.box(), QPoint(600, 650));
     ASSERT_NE(f.pictures().ScreenPicture.Image(), before);
     f.Key(Qt::Key_Escape);
-    EXPECT_FALSE(f.form->Pointer.Dragging);
+    EXPECT_FALSE(f.form->Pointer().Dragging);
     EXPECT_EQ(f.pictures().ScreenPicture.Image(), before);
     QTest::mouseMove(f.box(), QPoint(700, 700));
     QTest::mouseRelease(f.box(), Qt::LeftButton, {}, QPoint(700, 700));

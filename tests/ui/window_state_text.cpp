@@ -25,7 +25,7 @@ std::string Buttons(Qt::MouseButtons held) {
 std::string DescribeWindowState(TForm1& form, const PointerDriver& driver) {
     const std::vector<NamedControl> controls = ControlsOf(form);
     const Scene& scene = form.State();
-    const LensState& lens = form.Lens;
+    const LensState& lens = form.Lens();
     std::ostringstream text;
     text << "n=" << int{scene.Model.EdgeCount}
          << (form.CheckBox1->isChecked() ? " intersections" : "")
@@ -38,7 +38,7 @@ std::string DescribeWindowState(TForm1& form, const PointerDriver& driver) {
          << "," << driver.Position().y() << ")"
          << " timer=" << (form.Timer1->isActive() ? std::to_string(form.Timer1->interval()) : "off")
          << " stepper=" << static_cast<int>(form.Stepper().Mode())
-         << " dragging=" << form.Pointer.Dragging
+         << " dragging=" << form.Pointer().Dragging
          << " focus=" << NameOf(controls, QApplication::focusWidget());
     return text.str();
 }
