@@ -261,12 +261,12 @@ void TForm1::PaintBox1MouseUp() { DrawingAreaTool(ToolAction::Release); }
 // "intersections" checked, the markers the band wiped come back. The lens
 // has nothing to commit, so its drag ends where the lens stands.
 void TForm1::PaintBox1PressLost() {
-    if (Lens.MagnifierOn) {
-        LensTool(*scene_, Pointer, Lens, ToolAction::Release);
+    if (lens_.MagnifierOn) {
+        LensTool(*scene_, pointer_, lens_, ToolAction::Release);
         return;
     }
-    if (!Pointer.Dragging) return;
-    CancelLine(*scene_, Pointer, Line);
+    if (!pointer_.Dragging) return;
+    CancelLine(*scene_, pointer_, line_);
     if (CheckBox1->isChecked()) ShowCrossings(*scene_);
 }
 

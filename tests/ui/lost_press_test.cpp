@@ -20,7 +20,7 @@ struct Interrupted : WindowFixture {
         ModalScript script;
         script.Then<QFileDialog>([this](QFileDialog& dialog) {
             timerRanBehindTheDialog = form->Timer1->isActive();
-            draggingBehindTheDialog = form->Pointer.Dragging;
+            draggingBehindTheDialog = form->Pointer().Dragging;
             edgeCountColourBehindTheDialog = form->Label1->Color();
             dialog.reject();
         });
@@ -76,7 +76,7 @@ TEST(LostPress, DropsALineDragWithoutCommittingIt) {
 
     f.OpenAndCancelTheDialog();
     EXPECT_FALSE(f.draggingBehindTheDialog);
-    EXPECT_FALSE(f.form->Pointer.Dragging);
+    EXPECT_FALSE(f.form->Pointer().Dragging);
     EXPECT_EQ(Snapshot(f.pictures().BasePicture), base);
     EXPECT_EQ(Snapshot(f.area()), before);
     QTest::mouseMove(box, QPoint(310, 310));
@@ -89,19 +89,19 @@ TEST(LostPress, DropsALineDragWithoutCommittingIt) {
 TEST(LostPress, EndsALensDragWhereTheLensStands) {
     Interrupted f;
     f.form->magnBoxMouseDown();
-    ASSERT_TRUE(f.form->Lens.MagnifierOn);
+    ASSERT_TRUE(f.form->Lens().MagnifierOn);
     TPaintBox* box = f.form->PaintBox1;
     QTest::mouseMove(box, QPoint(500, 500));
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(500, 500));
     QTest::mouseMove(box, QPoint(560, 540));
-    ASSERT_EQ(f.form->Lens.LensX, 560);
+    ASSERT_EQ(f.form->Lens().LensX, 560);
 
     f.OpenAndCancelTheDialog();
     EXPECT_FALSE(f.draggingBehindTheDialog);
-    EXPECT_FALSE(f.form->Pointer.Dragging);
+    EXPECT_FALSE(f.form->Pointer().Dragging);
     QTest::mouseMove(box, QPoint(600, 600));
-    EXPECT_EQ(f.form->Lens.LensX, 560);
-    EXPECT_EQ(f.form->Lens.LensY, 540);
+    EXPECT_EQ(f.form->Lens().LensX, 560);
+    EXPECT_EQ(f.form->Lens().LensY, 540);
 }
 
 }  // namespace
