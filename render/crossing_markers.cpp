@@ -1,11 +1,8 @@
 #include "render/crossing_markers.h"
 
-#include <array>
-#include <cmath>
 #include <span>
 #include <vector>
 
-#include "geometry/checked.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "platform/pixel_mask.h"
