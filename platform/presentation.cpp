@@ -27,6 +27,14 @@ QPoint FramePlacement(QSize frame, const QRect& available) {
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
+QPoint FrameKeptInside(const QRect& frame, const QRect& available) {
+    const auto keep = [](int at, int length, int first, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {keep(frame.left(), frame.width(), available.left(), available.width()),
+            keep(frame.top(), frame.height(), available.top(), available.height())};
+}
+
 QRect ScaledRect(const QRect& design, double scale) {
     if (scale == 1.0) return design;
     const int left = Scaled(design.left(), scale);

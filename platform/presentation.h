@@ -25,6 +25,11 @@ double FittingScale(QSize designClient, const QMargins& frame, const QRect& avai
 // but never above or left of it, so the title bar stays on the screen.
 QPoint FramePlacement(QSize frame, const QRect& available);
 
+// Where a frame moved onto a screen goes: where it is, shifted only as far
+// as needed to lie inside the available geometry, or at least to have its
+// top-left corner there.
+QPoint FrameKeptInside(const QRect& frame, const QRect& available);
+
 // A design rectangle at a scale, edges rounded one by one so that controls
 // that touch at the design size still touch.
 QRect ScaledRect(const QRect& design, double scale);

@@ -19,6 +19,8 @@
 #include "ui/magnifier_lens.h"
 #include "ui/pointer_state.h"
 
+class QScreen;
+
 namespace orvandel {
 
 // The program's one window: the drawing area and, to its right, the
@@ -110,6 +112,7 @@ private:
     void DrawingAreaTool(ToolAction action);
     void FormCreate();
     void FitToScreen();
+    void FitToNewScreen();
     void ConnectKeys();
     void DescribeControls();
     bool MouseHeld() const;
@@ -129,6 +132,8 @@ private:
     // The frame the window was last fitted with; a window manager may add
     // its frame only after the first show.
     QMargins fittedFrame_;
+    // The screen the window was last fitted to; only compared, never used.
+    const QScreen* fittedScreen_ = nullptr;
 };
 
 }  // namespace orvandel

@@ -17,6 +17,7 @@ void TForm1::SetPresentationScale(double scale) {
 // picture; centred, its title bar stays on the screen.
 void TForm1::FitToScreen() {
     const QRect available = screen()->availableGeometry();
+    fittedScreen_ = screen();
     fittedFrame_ = FrameMargins();
     SetPresentationScale(FittingScale(presentation_->DesignSize(), fittedFrame_, available));
     move(FramePlacement(presentation_->ShownSize().grownBy(fittedFrame_), available));
@@ -29,10 +30,25 @@ QMargins TForm1::FrameMargins() const {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// Moved onto another screen, the window takes the scale that fits there and
+// stays where the user put it, shifted only to keep it on that screen.
+void TForm1::FitToNewScreen() {
+    const QRect available = screen()->availableGeometry();
+    fittedScreen_ = screen();
+    SetPresentationScale(FittingScale(presentation_->DesignSize(), fittedFrame_, available));
+    const QRect frame(frameGeometry().topLeft(), presentation_->ShownSize().grownBy(fittedFrame_));
+    const QPoint kept = FrameKeptInside(frame, available);
+    if (kept != frame.topLeft()) move(kept);
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (centred_ && isWindow() && screen() != nullptr && FrameMargins() != fittedFrame_)
+    if (!centred_ || !isWindow() || screen() == nullptr) return;
+    if (FrameMargins() != fittedFrame_) {
         FitToScreen();
+    } else if (screen() != fittedScreen_) {
+        FitToNewScreen();
+    }
 }
 
 }  // namespace orvandel

@@ -6,18 +6,27 @@
 
 namespace {
 
-// The offscreen platform's screen: by default one large enough for the
-// window at its design size, as on a desktop monitor.
-#ifndef ORVANDEL_TEST_SCREEN
-#define ORVANDEL_TEST_SCREEN "1920x1200"
+// The offscreen platform's screens, side by side from the left, each
+// "WIDTHxHEIGHT" and separated by commas: by default one large enough for
+// the window at its design size, as on a desktop monitor.
+#ifndef ORVANDEL_TEST_SCREENS
+#define ORVANDEL_TEST_SCREENS "1920x1200"
 #endif
 
 QByteArray ScreenConfiguration() {
-    const QList<QByteArray> sides = QByteArray(ORVANDEL_TEST_SCREEN).split('x');
-    return R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true,
-               "screens": [{"name": "test", "x": 0, "y": 0, "width": )" +
-           sides.value(0) + R"(, "height": )" + sides.value(1) +
-           R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    QByteArray screens;
+    int left = 0;
+    for (const QByteArray& size : QByteArray(ORVANDEL_TEST_SCREENS).split(',')) {
+        const QList<QByteArray> sides = size.split('x');
+        if (!screens.isEmpty()) screens += ", ";
+        screens += R"({"name": "screen)" + QByteArray::number(left) + R"(", "x": )" +
+                   QByteArray::number(left) + R"(, "y": 0, "width": )" + sides.value(0) +
+                   R"(, "height": )" + sides.value(1) +
+                   R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+        left += sides.value(0).toInt();
+    }
+    return R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [)" +
+           screens + "]}";
 }
 
 }  // namespace

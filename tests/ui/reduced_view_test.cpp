@@ -191,5 +191,13 @@ TEST(FramePlacement, CentresButKeepsTheTitleBarOnTheScreen) {
     EXPECT_EQ(FramePlacement({700, 600}, QRect(100, 50, 600, 500)), QPoint(100, 50));
 }
 
+TEST(FrameKeptInside, MovesAFrameOnlyAsFarAsItsScreenNeeds) {
+    const QRect laptop(0, 0, 1366, 768);
+    EXPECT_EQ(FrameKeptInside({100, 0, 870, 768}, laptop), QPoint(100, 0));
+    EXPECT_EQ(FrameKeptInside({100, 300, 870, 768}, laptop), QPoint(100, 0));
+    EXPECT_EQ(FrameKeptInside({900, -40, 870, 700}, laptop), QPoint(496, 0));
+    EXPECT_EQ(FrameKeptInside({-50, 20, 1500, 900}, laptop), QPoint(0, 0));
+}
+
 }  // namespace
 }  // namespace orvandel
