@@ -172,7 +172,7 @@ void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolActi
     }
 }
 
-void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line) {
+void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line, bool intersectionsChecked) {
     if (!pointer.Dragging) return;
     PictureSet& pictures = scene.Pictures;
     // The band's box is queued for restoring since the last move drew it.
@@ -184,6 +184,7 @@ void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line) {
     line.HoverVertex = 0;
     line.EndVertex = 0;
     line.EndSet = false;
+    if (intersectionsChecked) ShowCrossings(scene);
 }
 
 }  // namespace orvandel

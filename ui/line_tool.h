@@ -52,9 +52,11 @@ void ClearVertexHighlight(Scene& scene, int v);
 void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,
               bool intersectionsChecked);
 
-// Ends a drag without committing the line: the band and both vertex marks
-// are wiped from the screen and BasePicture is untouched. Outside a drag it
-// does nothing.
-void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line);
+// Ends a drag without committing the line (Escape, or a press the window
+// lost): the band and both vertex marks are wiped from the screen,
+// BasePicture is untouched and, when intersectionsChecked, the markers the
+// band and the marks wiped are drawn again, so the screen shows what it
+// showed before the press. Outside a drag it does nothing.
+void CancelLine(Scene& scene, PointerState& pointer, LineToolState& line, bool intersectionsChecked);
 
 }  // namespace orvandel

@@ -265,9 +265,7 @@ void TForm1::PaintBox1PressLost() {
         LensTool(*scene_, pointer_, lens_, ToolAction::Release);
         return;
     }
-    if (!pointer_.Dragging) return;
-    CancelLine(*scene_, pointer_, line_);
-    if (CheckBox1->isChecked()) ShowCrossings(*scene_);
+    CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());
 }
 
 void TForm1::PaintBox2Paint() { PaintColorPicker(PaintBox2->Canvas(), scene_->Pen); }

@@ -90,7 +90,7 @@ void TForm1::ConnectKeys() {
     PaintBox3->setToolTip("Pen width (" + KeyName(widthKey) + " for the next)");
 
     addKey(QKeySequence(Qt::Key_Escape), [this] {
-        if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_);
+        if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());
     });
 }
 

@@ -172,6 +172,28 @@ TEST(WindowKeys, EscapeDuringALineDragCommitsNothing) {
     EXPECT_EQ(f.area().Image(), before);
 }
 
+// With "intersections" checked the band wipes the markers it crosses;
+// Escape brings them back, as a press lost to a dialog does.
+TEST(WindowKeys, EscapeDuringALineDragShowsTheScreenAsBeforeThePress) {
+    KeyedWindow f;
+    f.StepTo(7);
+    f.form->CheckBox1->setChecked(true);
+    f.PointAt(QPoint(300, 300));
+    const QImage before = Snapshot(f.area());
+    QTest::mousePress(f.box(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(f.box(), QPoint(500, 480));
+    QTest::mouseMove(f.box(), QPoint(700, 650));
+    QTest::mouseMove(f.box(), QPoint(650, 330));
+    ASSERT_NE(Snapshot(f.area()), before) << "no band to drop";
+    f.Key(Qt::Key_Escape);
+    EXPECT_FALSE(f.form->Pointer().Dragging);
+    EXPECT_EQ(Snapshot(f.area()), before);
+    EXPECT_EQ(Snapshot(f.pictures().ScreenPicture), before);
+    EXPECT_TRUE(f.scene().CrossingsShown);
+    QTest::mouseRelease(f.box(), Qt::LeftButton, {}, QPoint(650, 330));
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+}
+
 // While the mouse holds a line or the edge count, keys that would redraw
 // the figure wait; the line then commits as if no key had been pressed.
 TEST(WindowKeys, CommandsWaitWhileTheMouseHoldsALineOrTheEdgeCount) {
