@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/option_scanner.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 
@@ -18,7 +19,7 @@ struct Arguments {
     bool Crossings = false;
     bool Statistics = false;
     bool Json = false;
-    int Size = 1001;  // pixels a side
+    int Size = kAreaSize;  // pixels a side
     bool Regions = false;
 };
 

@@ -74,8 +74,9 @@ using VectorShape =
 
 struct VectorPicture {
     std::string Title;  // what the picture shows, in a sentence
-    double Width = 1001;
-    double Height = 1001;
+    // In the units the shapes are given in; whoever makes the picture sets them.
+    double Width = 0;
+    double Height = 0;
     std::vector<VectorShape> Shapes;
 };
 

@@ -5,19 +5,17 @@
 #include <string>
 
 #include "geometry/checked.h"
-#include "geometry/polygon_model.h"
 #include "render/crossing_markers.h"
+#include "render/pictures.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kBackground = 0xE0E0E0;
-// The drawing area's pixel (i, j) is the unit square at (i, j), so the
-// centre pixel (500, 500) has its middle at 500.5. The circle's pixels lie
-// at 480 from it, one pixel wide; the disc reaches to their outer edge.
-constexpr double kMiddle = 500.5;
-constexpr double kCircleRadius = 480.0;
-constexpr double kDiscRadius = 480.5;
+// The circle's pixels lie at kRadius from the centre pixel's middle, one
+// pixel wide; the disc reaches to their outer edge.
+constexpr double kCircleRadius = kRadius;
+constexpr double kDiscRadius = kRadius + 0.5;
 // Dots fill a 5 x 5 pixel box.
 constexpr double kDotRadius = 2.5;
 
@@ -30,15 +28,18 @@ VectorPoint VectorVertex(int n, int i) {
     CheckIndex(i, 1, n, "vertex number");
     constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
     const long double angle = kTwoPi * static_cast<long double>(i - 1) / static_cast<long double>(n);
-    return {kMiddle + static_cast<double>(kRadius * std::sin(angle)),
-            kMiddle - static_cast<double>(kRadius * std::cos(angle))};
+    return {kVectorCentre + static_cast<double>(kRadius * std::sin(angle)),
+            kVectorCentre - static_cast<double>(kRadius * std::cos(angle))};
 }
 
 VectorPicture VectorGround(int n) {
     VectorPicture picture;
+    picture.Width = kAreaSize;
+    picture.Height = kAreaSize;
     picture.Title = "The regular " + std::to_string(n) + "-gon with all its diagonals";
     picture.Shapes.emplace_back(VectorRect{0, 0, picture.Width, picture.Height, TColor{kBackground}, std::nullopt, 1});
-    picture.Shapes.emplace_back(VectorCircle{{kMiddle, kMiddle}, kDiscRadius, TColor{clWhite}, std::nullopt, 1});
+    const VectorPoint centre{kVectorCentre, kVectorCentre};
+    picture.Shapes.emplace_back(VectorCircle{centre, kDiscRadius, TColor{clWhite}, std::nullopt, 1});
     return picture;
 }
 
@@ -52,8 +53,9 @@ void AddVectorChordsAndDots(VectorPicture& picture, int n, TColor chordColour) {
         }
     }
     for (const VectorPoint& vertex : vertices) picture.Shapes.emplace_back(Dot(vertex, clBlack));
-    picture.Shapes.emplace_back(Dot({kMiddle, kMiddle}, clBlack));
-    picture.Shapes.emplace_back(VectorCircle{{kMiddle, kMiddle}, kCircleRadius, std::nullopt, TColor{clBlack}, 1});
+    const VectorPoint centre{kVectorCentre, kVectorCentre};
+    picture.Shapes.emplace_back(Dot(centre, clBlack));
+    picture.Shapes.emplace_back(VectorCircle{centre, kCircleRadius, std::nullopt, TColor{clBlack}, 1});
 }
 
 VectorPicture VectorFigure(int n, TColor chordColour) {
@@ -82,7 +84,7 @@ void AddVectorMarkers(VectorPicture& picture, const CrossingTable& table, int n)
         for (std::size_t d = 0; d < sines.size(); ++d) {
             const double rx = entry.X * cosines[d] + entry.Y * sines[d];
             const double ry = entry.Y * cosines[d] - entry.X * sines[d];
-            picture.Shapes.emplace_back(Dot({kMiddle + rx, kMiddle - ry}, colour));
+            picture.Shapes.emplace_back(Dot({kVectorCentre + rx, kVectorCentre - ry}, colour));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/crossing_table.h"
+#include "geometry/polygon_model.h"
 #include "platform/color.h"
 #include "platform/vector_picture.h"
 
@@ -13,6 +14,10 @@ namespace orvandel {
 // vertices at their exact positions rather than at whole pixels. n may go
 // beyond what the window shows, up to kMaxVectorEdgeCount.
 inline constexpr int kMaxVectorEdgeCount = 1000;
+
+// The drawing area's pixel (i, j) is the unit square at (i, j), so the
+// centre pixel has its middle half a unit further on.
+inline constexpr double kVectorCentre = kCentre + 0.5;
 
 // The exact position of vertex i (1..n) in drawing-area units.
 VectorPoint VectorVertex(int n, int i);

@@ -2,15 +2,9 @@
 
 #include "geometry/arrangement_faces.h"
 #include "geometry/checked.h"
-#include "geometry/polygon_model.h"
+#include "render/vector_figure.h"
 
 namespace orvandel {
-namespace {
-
-// The drawing area's centre pixel has its middle at 500.5 units.
-constexpr double kMiddle = 500.5;
-
-}  // namespace
 
 TColor RegionColour(int sides) {
     for (const RegionLegendEntry& entry : kRegionLegend) {
@@ -27,7 +21,7 @@ void AddVectorRegions(VectorPicture& picture, int n) {
             polygon.Fill = RegionColour(face.Sides);
             polygon.Corners.clear();
             for (const PrecisePoint& corner : face.Corners) {
-                polygon.Corners.push_back({kMiddle + corner.X, kMiddle - corner.Y});
+                polygon.Corners.push_back({kVectorCentre + corner.X, kVectorCentre - corner.Y});
             }
             visit(polygon);
         });

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "image_file_reader.h"
+#include "picture_differences.h"
 #include "platform/presentation.h"
 #include "real_program_test.h"
 #include "render/figure.h"
@@ -15,17 +15,6 @@ namespace orvandel {
 namespace {
 
 const QRect kDesignArea{8, 8, 1001, 1001};
-
-// Picture pixels that differ from the expected picture.
-int Differences(const DecodedImage& decoded, const QImage& expected) {
-    if (decoded.Width != expected.width() || decoded.Height != expected.height()) return -1;
-    int differing = 0;
-    for (int y = 0; y < decoded.Height; ++y) {
-        for (int x = 0; x < decoded.Width; ++x)
-            differing += decoded.Pixel(x, y) != FromQRgb(expected.pixel(x, y));
-    }
-    return differing;
-}
 
 // The triangle with a red line from vertex 1 (500, 20) to vertex 2 (916, 740).
 QImage TriangleWithRedLine() {
@@ -158,12 +147,12 @@ TEST_F(LaptopScreen, ShownVerticesAreMarkedAndLinesSnapToThemInTheFullPicture) {
     std::optional<DecodedImage> copied;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000 && (!copied || Differences(*copied, TriangleWithRedLine()) != 0)) {
+    while (clock.elapsed() < 10000 && (!copied || DifferingPixels(*copied, TriangleWithRedLine()) != 0)) {
         QThread::msleep(100);
         copied = ClipboardPicture(program, folder.path());
     }
     ASSERT_TRUE(copied) << "xclip found no picture on the clipboard";
-    EXPECT_EQ(Differences(*copied, TriangleWithRedLine()), 0);
+    EXPECT_EQ(DifferingPixels(*copied, TriangleWithRedLine()), 0);
 }
 
 // Each picture pixel 2 x 2 device pixels, whether the scale is asked for
@@ -232,7 +221,7 @@ TEST_F(RealKeys, EscapeDuringADragLeavesNothingOfTheLine) {
     QThread::msleep(300);
     const auto copied = ClipboardPicture(program, folder.path());
     ASSERT_TRUE(copied);
-    EXPECT_EQ(Differences(*copied, ExpectedArea(3, Overlays::None)), 0);
+    EXPECT_EQ(DifferingPixels(*copied, ExpectedArea(3, Overlays::None)), 0);
 }
 
 TEST_F(RealKeys, SaveGoesThroughTheDialogToAFile) {
@@ -251,7 +240,7 @@ TEST_F(RealKeys, SaveGoesThroughTheDialogToAFile) {
     std::optional<DecodedImage> saved;
     while (clock.elapsed() < 10000 && !(saved = ReadImageFile(path.toStdString()))) QThread::msleep(100);
     ASSERT_TRUE(saved) << "nothing was saved to " << path.toStdString();
-    EXPECT_EQ(Differences(*saved, ExpectedArea(4, Overlays::None)), 0);
+    EXPECT_EQ(DifferingPixels(*saved, ExpectedArea(4, Overlays::None)), 0);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST(VectorRaster, PaintsEveryBandOfALargePictureInOrder) {
 
 TEST(SvgDocument, GroupsShapesOfOneStyleAndWritesNumbersToAThousandth) {
     VectorPicture picture;
+    picture.Width = 1001;
+    picture.Height = 1001;
     picture.Title = "lines & <dots>";
     picture.Shapes.emplace_back(VectorLine{{1.23456, 2}, {3, 4.5}, 1, clBlack});
     picture.Shapes.emplace_back(VectorLine{{0.0001, -0.0001}, {1000, 1001}, 1, clBlack});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "image_file_reader.h"
 #include "platform/bitmap.h"
 
@@ -7,15 +9,19 @@ namespace orvandel {
 
 // The pixels in which a decoded file differs from a picture; all of them
 // when the sizes differ.
-inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) {
-    if (decoded.Width != picture.Width() || decoded.Height != picture.Height()) {
-        return picture.Width() * picture.Height();
+inline int DifferingPixels(const DecodedImage& decoded, const QImage& picture) {
+    if (decoded.Width != picture.width() || decoded.Height != picture.height()) {
+        return picture.width() * picture.height();
     }
     int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) differing += decoded.Pixel(x, y) != picture.Pixel(x, y);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) differing += decoded.Pixel(x, y) != FromQRgb(picture.pixel(x, y));
     }
     return differing;
+}
+
+inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) {
+    return DifferingPixels(decoded, picture.Image());
 }
 
 // The pixels of region in which two pictures differ; region lies inside both.

@@ -9,10 +9,6 @@
 namespace orvandel {
 namespace {
 
-// The pixel of the first crossing entry's first dot, grey for n = 5.
-constexpr int kPentagonDotX = 608;
-constexpr int kPentagonDotY = 352;
-
 TEST(Reset, WithIntersectionsCheckedUnchecksAndRedrawsTheTriangle) {
     WindowFixture f;
     f.StepTo(5);

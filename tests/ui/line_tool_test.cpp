@@ -402,10 +402,6 @@ TEST(LineToolRegions, OnlyTheBandsAndTheMarksAreFlushed) {
     for (const auto& c : corners) EXPECT_TRUE(f.TripwireStands(c[0], c[1])) << c[0] << ", " << c[1];
 }
 
-// The first crossing entry's dot for n = 5.
-constexpr int kPentagonDotX = 608;
-constexpr int kPentagonDotY = 352;
-
 TEST(LineToolMarkers, MarkersUnderTheBandVanishAndTheReleaseBringsThemBack) {
     Area f;
     f.StepTo(5);

@@ -10,6 +10,10 @@
 
 namespace orvandel {
 
+// The pixel of the first crossing entry's first dot, grey for n = 5.
+inline constexpr int kPentagonDotX = 608;
+inline constexpr int kPentagonDotY = 352;
+
 // A real main window on the offscreen platform. Errors its handlers report
 // are collected instead of shown in a message box.
 struct WindowFixture {
