@@ -3,16 +3,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace orvandel {
 namespace {
 
-// Only spaces, or nothing before the default extension: no name a user
-// means, and one that a folder listing hides or shows as empty.
-bool IsBlankName(const QString& path, const QString& defaultExt) {
+// The extensions the filter names, "*.bmp" giving "bmp", in order.
+QStringList FilterExtensions(const QString& filter) {
+    QStringList extensions;
+    const QRegularExpression pattern(R"(\*\.(\w+))");
+    for (auto match = pattern.globalMatch(filter); match.hasNext();) extensions << match.next().captured(1);
+    return extensions;
+}
+
+// Only spaces, or nothing before one of the offered extensions: no name a
+// user means, and one that a folder listing hides or shows as empty.
+bool IsBlankName(const QString& path, const QStringList& extensions) {
     QString name = QFileInfo(path).fileName();
-    const QString extension = "." + defaultExt;
-    if (name.endsWith(extension, Qt::CaseInsensitive)) name.chop(extension.size());
+    for (const QString& extension : extensions) {
+        if (name.endsWith("." + extension, Qt::CaseInsensitive)) {
+            name.chop(extension.size() + 1);
+            break;
+        }
+    }
     return name.trimmed().isEmpty();
 }
 
@@ -24,11 +37,17 @@ bool TSaveDialog::Execute(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(Filter);
     dialog.setDefaultSuffix(DefaultExt);
+    // A name typed without an extension takes the one of the chosen filter.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const QStringList extensions = FilterExtensions(chosen);
+        if (!extensions.isEmpty()) dialog.setDefaultSuffix(extensions.constFirst());
+    });
     if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
+    const QStringList extensions = FilterExtensions(Filter);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         const QString chosen = dialog.selectedFiles().constFirst();
-        if (!IsBlankName(chosen, DefaultExt)) {
+        if (!IsBlankName(chosen, extensions)) {
             FileName = chosen;
             return true;
         }

@@ -13,8 +13,11 @@ class TSaveDialog {
 public:
     virtual ~TSaveDialog() = default;
 
+    // The extension added to a name typed without one: the default's at
+    // first, then that of the filter the user picks.
     QString DefaultExt = "bmp";
-    QString Filter = "bitmap (*.bmp)";
+    // Qt's filter list, entries apart by ";;", each naming its extension.
+    QString Filter = "bitmap (*.bmp);;PNG picture (*.png);;SVG drawing (*.svg)";
     QString FileName;
     // The folder the dialog opens in; empty for the current folder.
     QString InitialDir;
