@@ -21,11 +21,10 @@ struct CommittedLine {
 
 // What BasePicture holds, as data: the figure's chord colour and the user's
 // lines in the order they were drawn, which live exactly as long as their
-// pixels; and the lines undone since, the most recent last, for redoing.
+// pixels.
 struct BaseContents {
     TColor ChordColour = clBlack;
     std::vector<CommittedLine> Lines;
-    std::vector<CommittedLine> Undone;
 };
 
 }  // namespace orvandel

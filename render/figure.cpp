@@ -20,10 +20,15 @@ TRect DotBox(int x, int y) { return {x - 2, y - 2, x + 3, y + 3}; }
 
 void DrawFigure(Scene& scene) {
     scene.Busy = true;
-    TBitmap& target = scene.Pictures.BasePicture;
-    TCanvas& canvas = target.Canvas();
     FillVertices(scene.Model);
+    const TColor chordColour = PenColor(scene.Pen);
+    PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour);
+    scene.Base = BaseContents{chordColour, {}};
+    scene.Busy = false;
+}
 
+void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour) {
+    TCanvas& canvas = target.Canvas();
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kBackground;
     canvas.FillRect({0, 0, target.Width(), target.Height()});
@@ -34,25 +39,23 @@ void DrawFigure(Scene& scene) {
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(kDiscBox);
 
-    const int n = scene.Model.EdgeCount;
-    const TColor chordColour = PenColor(scene.Pen);
+    const int n = model.EdgeCount;
     for (int i = 1; i <= n - 1; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            DrawChord(canvas, scene.Model, chordColour, i, j, 1);
+            DrawChord(canvas, model, chordColour, i, j, 1);
         }
     }
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlack;
     for (int i = 1; i <= n; ++i) {
-        const Vertex& v = scene.Model.Vertices(i);
+        const Vertex& v = model.Vertices(i);
         canvas.Ellipse(DotBox(v.Px, v.Py));
     }
     canvas.Ellipse(DotBox(kCentre, kCentre));
 
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Ellipse(kDiscBox);
-    scene.Busy = false;
 }
 
 void RedrawFigure(Scene& scene) {

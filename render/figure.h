@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "geometry/polygon_model.h"
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/rect.h"
 #include "render/scene.h"
@@ -11,8 +12,13 @@ namespace orvandel {
 
 // Refills the vertex table and draws the figure for the current n into
 // BasePicture: background, white disc, every chord in the pen colour, the
-// vertex and centre dots, and the circle. The caller refreshes the screen.
+// vertex and centre dots, and the circle. The committed lines go with their
+// pixels. The caller refreshes the screen.
 void DrawFigure(Scene& scene);
+
+// The figure of the model's filled vertex table, its chords in chordColour,
+// over the whole of target.
+void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour);
 
 // The one step that redraws the figure for everyone (reset, "repaint",
 // unchecking "intersections", a step of n): draws it anew and shows it

@@ -2,6 +2,7 @@
 
 #include "geometry/crossings.h"
 #include "geometry/polygon_model.h"
+#include "render/committed_lines.h"
 #include "render/pen.h"
 #include "render/pictures.h"
 
@@ -15,6 +16,7 @@ struct Scene {
     CrossingTable Crossings;
     PictureSet Pictures;
     PenState Pen;
+    BaseContents Base;  // BasePicture's figure and lines, as data
     bool Busy = false;  // the figure or the crossings are being drawn
     // The markers of a complete search are on screen. Written only by
     // ShowCrossings and ForgetCrossings.

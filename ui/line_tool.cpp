@@ -2,6 +2,7 @@
 
 #include "render/crossing_markers.h"
 #include "render/figure.h"
+#include "render/line_history.h"
 #include "render/pictures.h"
 
 namespace orvandel {
@@ -105,7 +106,11 @@ void ReleaseLine(Scene& scene, PointerState& pointer, LineToolState& line,
                  bool intersectionsChecked) {
     PictureSet& pictures = scene.Pictures;
     if (pointer.Dragging) {
-        if (line.EndSet) AddRestoreRect(pictures, DrawLine(scene, line, pictures.BasePicture));
+        if (line.EndSet) {
+            AddRestoreRect(pictures, CommitLine(scene, {line.LineStartX, line.LineStartY, line.LineEndX,
+                                                        line.LineEndY, PenColor(scene.Pen),
+                                                        scene.Pen.PenWidthChoice}));
+        }
         ClearVertexHighlight(scene, line.EndVertex);
         RestoreScreen(pictures);
         FlushScreen(pictures);

@@ -12,7 +12,7 @@
 #include <QScreen>
 
 #include "platform/font.h"
-#include "platform/picture_file.h"
+#include "render/base_picture_file.h"
 #include "render/crossing_markers.h"
 #include "render/figure.h"
 #include "render/pictures.h"
@@ -221,7 +221,7 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::BitBtn1Click() {
     if (!SaveDialog1->Execute(this)) return;
-    WritePictureFile(scene_->Pictures.BasePicture.Image(), SaveDialog1->FileName, PictureFormat::Bmp);
+    SaveBasePicture(*scene_, SaveDialog1->FileName);
     SaveDialog1->InitialDir = QFileInfo(SaveDialog1->FileName).absolutePath();
 }
 

@@ -32,7 +32,7 @@ void TForm1::ConnectKeys() {
         });
         control->setToolTip(what + " (" + KeyName(keys) + ")");
     };
-    addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a bitmap file");
+    addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a BMP, PNG or SVG file");
     addCommand(BitBtn2, QKeySequence::Copy, "Copy the picture to the clipboard");
     addCommand(BitBtn3, QKeySequence::Refresh, "Draw the figure afresh");
     addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), "Show the statistics of the crossings");

@@ -19,6 +19,7 @@
 #include "image_file_reader.h"
 #include "render/crossing_markers.h"
 #include "render/scene.h"
+#include "svg_file.h"
 
 namespace orvandel {
 namespace {
@@ -28,15 +29,13 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+ProgramRun RunCli(const QStringList& arguments) {
     QProcess process;
-    process.start(program, arguments);
+    process.start(ORVANDEL_CLI, arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardError())};
 }
-
-ProgramRun RunCli(const QStringList& arguments) { return RunProgram(ORVANDEL_CLI, arguments); }
 
 constexpr TColor kBackground = 0xE0E0E0;
 
@@ -186,30 +185,6 @@ TEST(CliScaledPicture, KeepsTheDrawingAreaPictureAtItsOwnSize) {
     EXPECT_EQ(first.readAll(), second.readAll());
 }
 
-// The elements of an SVG file by name, and its root's attributes.
-struct SvgContents {
-    std::map<QString, int> Elements;
-    QXmlStreamAttributes Root;
-    QString Namespace;
-};
-
-SvgContents ReadSvg(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    SvgContents contents;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg") {
-            contents.Root = xml.attributes();
-            contents.Namespace = xml.namespaceUri().toString();
-        }
-        ++contents.Elements[xml.name().toString()];
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    return contents;
-}
-
 TEST(CliSvg, HoldsEveryChordDotAndMarkerAsAShape) {
     const int n = 12;
     const int markers = static_cast<int>(DotsOfTheFigure(n, true).size() - DotsOfTheFigure(n, false).size());
@@ -238,8 +213,8 @@ TEST(CliSvg, RendersWithItsDotsWhereThePngHasThem) {
     for (const QString& path : {svg, png}) {
         ASSERT_EQ(RunCli({"render", "12", "--crossings", "--size", QString::number(pixels), "-o", path}).exitCode, 0);
     }
-    const ProgramRun rsvg = RunProgram("rsvg-convert", {"--format", "png", "-o", drawn, svg});
-    ASSERT_EQ(rsvg.exitCode, 0) << "rsvg-convert: " << rsvg.err.toStdString();
+    const QString rsvg = DrawSvgWithRsvg(svg, drawn);
+    ASSERT_TRUE(rsvg.isEmpty()) << "rsvg-convert: " << rsvg.toStdString();
     const auto fromSvg = ReadImageFile(drawn.toStdString());
     const auto fromPng = ReadImageFile(png.toStdString());
     ASSERT_TRUE(fromSvg && fromPng);

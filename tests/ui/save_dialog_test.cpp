@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 
 #include "image_file_reader.h"
 #include "modal_script.h"
+#include "picture_differences.h"
+#include "svg_file.h"
 #include "window_fixture.h"
 
 // The window's own save dialog, answered through its widgets.
@@ -23,6 +26,33 @@ void TypeName(QFileDialog& dialog, const QString& name) {
     ASSERT_NE(field, nullptr);
     field->setText(name);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Picks an entry of the dialog's file type box with the arrow keys, as a
+// user does.
+void ChooseFilter(QFileDialog& dialog, int index) {
+    auto* box = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(box, nullptr);
+    while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index) QTest::keyClick(box, Qt::Key_Up);
+}
+
+QByteArray FileStart(const QString& path, int bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+// Lime appears nowhere in the figure, so a lime pixel is the user's line.
+constexpr TColor kLime = 0x00FF00;
+constexpr std::uint8_t kLimeIndex = 3;
+
+// The pentagon with two lime lines committed, one of them three pixels wide
+// along row 900.
+void DrawPentagonWithLines(WindowFixture& f) {
+    f.StepTo(5);
+    f.scene().Pen.PenColorIndex = kLimeIndex;
+    f.CommitLine(40, 900, 300, 900, 3);
+    f.CommitLine(500, 20, 120, 600, 1);
 }
 
 QStringList Entries(const QString& folder) {
@@ -71,6 +101,122 @@ TEST(SaveDialog, RefusesANameThatIsBlankOnceTrimmedAndAsksAgain) {
     for (const QString& warning : warnings) EXPECT_TRUE(warning.contains("blank")) << warning.toStdString();
     EXPECT_EQ(Entries(folder.path()), QStringList{"named.bmp"});
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+}
+
+TEST(SaveDialog, OffersBitmapFirstThenPngAndSvg) {
+    WindowFixture f;
+    QStringList filters;
+    QString selected;
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        selected = dialog.selectedNameFilter();
+        dialog.reject();
+    });
+    script.Start();
+    f.form->BitBtn1->click();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(filters, (QStringList{"bitmap (*.bmp)", "PNG picture (*.png)", "SVG drawing (*.svg)"}));
+    EXPECT_EQ(selected, filters.value(0));
+}
+
+// The extension typed decides, or the file type chosen when none is typed;
+// a type chosen after typing puts its extension in place of the typed one.
+TEST(SaveDialog, TheExtensionTypedOrChosenDecidesTheFormat) {
+    enum class When { BeforeTyping, AfterTyping };
+    struct Case {
+        const char* typed;
+        int filter;
+        When chosen;
+        const char* saved;
+        QByteArray magic;
+    };
+    const QByteArray bmp("BM");
+    const QByteArray png("\x89PNG");
+    const QByteArray svg("<?xml");
+    const Case cases[] = {
+        {"plain", 0, When::BeforeTyping, "plain.bmp", bmp},
+        {"typed.png", 0, When::BeforeTyping, "typed.png", png},
+        {"typed.svg", 0, When::BeforeTyping, "typed.svg", svg},
+        {"shouted.PNG", 0, When::BeforeTyping, "shouted.PNG", png},
+        {"chosen", 1, When::BeforeTyping, "chosen.png", png},
+        {"chosen", 2, When::BeforeTyping, "chosen.svg", svg},
+        {"kept.bmp", 2, When::BeforeTyping, "kept.bmp", bmp},
+        {"replaced.svg", 1, When::AfterTyping, "replaced.png", png},
+    };
+    WindowFixture f;
+    DrawPentagonWithLines(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        QTemporaryDir folder;
+        ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(field, nullptr);
+            if (c.chosen == When::BeforeTyping) ChooseFilter(dialog, c.filter);
+            field->setText(folder.filePath(c.typed));
+            if (c.chosen == When::AfterTyping) ChooseFilter(dialog, c.filter);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        script.Start();
+        f.form->BitBtn1->click();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(Entries(folder.path()), QStringList{c.saved});
+        const QString path = folder.filePath(c.saved);
+        EXPECT_EQ(FileStart(path, int(c.magic.size())), c.magic);
+        if (c.magic == svg) continue;
+        const auto decoded = ReadImageFile(path.toStdString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(DifferingPixels(*decoded, f.pictures().BasePicture), 0);
+    }
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+}
+
+// The figure's chords, dots and circle and every committed line, as shapes
+// that rsvg-convert draws where BasePicture has them.
+TEST(SaveDialog, SvgHoldsTheFigureAndTheCommittedLinesAsShapes) {
+    WindowFixture f;
+    DrawPentagonWithLines(f);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pentagon.svg");
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) { TypeName(dialog, path); });
+    script.Start();
+    f.form->BitBtn1->click();
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+    const SvgContents svg = ReadSvg(path);
+    EXPECT_EQ(svg.Root.value("version"), u"1.1");
+    EXPECT_EQ(svg.Root.value("width"), u"1001");
+    EXPECT_EQ(svg.Elements.at("line"), 5 * 4 / 2 + 2);
+    // The disc, the vertex dots, the centre dot and the circle.
+    EXPECT_EQ(svg.Elements.at("circle"), 1 + 5 + 1 + 1);
+
+    const QString drawn = folder.filePath("drawn.png");
+    const QString rsvg = DrawSvgWithRsvg(path, drawn);
+    ASSERT_TRUE(rsvg.isEmpty()) << rsvg.toStdString();
+    const auto picture = ReadImageFile(drawn.toStdString());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->Width, 1001);
+    const TBitmap& base = f.pictures().BasePicture;
+    struct Sample {
+        int x, y;
+    };
+    for (const Sample s : {Sample{0, 0}, Sample{170, 899}, Sample{170, 900}, Sample{170, 901}, Sample{500, 500}}) {
+        EXPECT_EQ(picture->Pixel(s.x, s.y), base.Pixel(s.x, s.y)) << s.x << ", " << s.y;
+    }
+    EXPECT_EQ(picture->Pixel(170, 900), kLime);
+}
+
+TEST(SaveDialog, ANameWithAnotherExtensionIsRefusedAndNothingIsWritten) {
+    WindowFixture f;
+    QTemporaryDir folder;
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) { TypeName(dialog, folder.filePath("notes.txt")); });
+    script.Start();
+    f.form->BitBtn1->click();
+    ASSERT_EQ(f.errors.size(), 1);
+    EXPECT_TRUE(f.errors.first().contains(".bmp, .png or .svg")) << f.errors.first().toStdString();
+    EXPECT_TRUE(Entries(folder.path()).isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "render/figure.h"
+#include "render/line_history.h"
 #include "ui/main_window.h"
 
 namespace orvandel {
@@ -30,13 +31,12 @@ struct WindowFixture {
     const TBitmap& area() { return form->PaintBox1->Surface(); }
     int n() { return form->State().Model.EdgeCount; }
 
-    // A line in the user's pen straight into BasePicture, as a release of the
-    // line tool commits one, without showing it.
+    // A line in the user's pen committed into BasePicture, as a release of
+    // the line tool commits one, without showing it.
     void CommitLine(int x1, int y1, int x2, int y2, int width) {
-        DrawSegment(pictures().BasePicture.Canvas(), PenColor(scene().Pen),
-                    static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
-                    static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2),
-                    static_cast<std::uint8_t>(width));
+        orvandel::CommitLine(scene(), {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
+                                       static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2),
+                                       PenColor(scene().Pen), static_cast<std::uint8_t>(width)});
     }
 
     // Brings n to target as a user would, one click on the edge-count label
