@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -15,6 +13,7 @@
 
 #include "image_file_reader.h"
 #include "platform/bitmap.h"
+#include "permission_override.h"
 #include "platform/picture_file.h"
 #include "special_files.h"
 
@@ -108,12 +107,15 @@ TEST(WritePictureFile, FailsWithoutTouchingAnythingWhenItCannotWrite) {
 }
 
 TEST(WritePictureFile, FailsInAReadOnlyFolderLeavingTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     QTemporaryDir folder;
     const QString path = folder.filePath("picture.bmp");
     ASSERT_TRUE(WriteOldContents(path));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    ExpectFailure(path, "is not writable, so the file cannot be replaced safely");
+    {
+        const WithoutPermissionOverride ordinaryUser;
+        ASSERT_TRUE(ordinaryUser.Active()) << "cannot give up the permission override";
+        ExpectFailure(path, "is not writable, so the file cannot be replaced safely");
+    }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Bytes(path), "old contents");
     EXPECT_EQ(Entries(folder.path()), QStringList{"picture.bmp"});
