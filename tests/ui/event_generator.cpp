@@ -89,6 +89,12 @@ bool IsCheckBox(const char* name) { return std::strncmp(name, "CheckBox", 8) == 
 
 }  // namespace
 
+std::vector<QKeySequence> KeysInTheMix() {
+    std::vector<QKeySequence> keys;
+    for (const KeyChoice& choice : kKeys) keys.emplace_back(choice.Modifiers | choice.Key);
+    return keys;
+}
+
 EventGenerator::EventGenerator(std::uint64_t seed, TForm1& form, const PointerDriver& driver)
     : random_(seed), form_(form), driver_(driver), controls_(ControlsOf(form)) {}
 

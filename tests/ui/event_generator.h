@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include <QKeySequence>
+
 #include "pointer_driver.h"
 #include "random_event.h"
 #include "ui/main_window.h"
@@ -17,6 +19,9 @@ struct Choice {
     const char* Name;
     double Weight;
 };
+
+// Every key the mix presses, with its modifiers.
+std::vector<QKeySequence> KeysInTheMix();
 
 // Chooses a run's events from its seed and what the window and the pointer
 // are doing. The mix leans toward where faults hide: the drawing area with

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include <QShortcut>
+
+#include "event_generator.h"
 #include "random_run.h"
 #include "run_log.h"
 
@@ -27,6 +31,19 @@ TEST_P(RandomEvents, EveryInvariantHoldsAfterEveryEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomEvents, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+
+// A key the window answers but the mix never presses would go untried.
+TEST(RandomEvents, TheMixPressesEveryKeyOfTheWindow) {
+    TForm1 form;
+    const std::vector<QKeySequence> mix = KeysInTheMix();
+    const QList<QShortcut*> shortcuts = form.findChildren<QShortcut*>();
+    ASSERT_FALSE(shortcuts.isEmpty());
+    for (const QShortcut* shortcut : shortcuts) {
+        for (const QKeySequence& keys : shortcut->keys()) {
+            EXPECT_NE(std::find(mix.begin(), mix.end(), keys), mix.end()) << keys.toString().toStdString();
+        }
+    }
+}
 
 // Reruns one seed, up to the event a failure named, when the environment asks.
 TEST(RandomEvents, SeedFromEnvironment) {
