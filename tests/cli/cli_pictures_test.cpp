@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -86,17 +88,33 @@ struct Sample {
     TColor Colour;
 };
 
+// Only dots closer than a radius and a rim can matter to each other, so the
+// dots are sorted into square cells of that side and each dot looks at its
+// own cell and the eight around it, in painting order.
 std::vector<Sample> SamplesAt(const std::vector<Dot>& dots, int pixels) {
     const double scale = pixels / 1001.0;
     const double rim = 1.5 / scale;
+    const double cellSide = kDotRadius + rim;
+    const auto cellOf = [cellSide](double coordinate) { return static_cast<int>(std::floor(coordinate / cellSide)); };
+    std::map<std::pair<int, int>, std::vector<std::size_t>> cells;
+    for (std::size_t i = 0; i < dots.size(); ++i) cells[{cellOf(dots[i].X), cellOf(dots[i].Y)}].push_back(i);
     std::vector<Sample> samples;
+    std::vector<std::size_t> near;
     for (const Dot& at : dots) {
+        near.clear();
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto cell = cells.find({cellOf(at.X) + dx, cellOf(at.Y) + dy});
+                if (cell != cells.end()) near.insert(near.end(), cell->second.begin(), cell->second.end());
+            }
+        }
+        std::sort(near.begin(), near.end());
         std::optional<TColor> colour;
         bool nearARim = false;
-        for (const Dot& dot : dots) {
-            const double distance = std::hypot(dot.X - at.X, dot.Y - at.Y);
+        for (const std::size_t i : near) {
+            const double distance = std::hypot(dots[i].X - at.X, dots[i].Y - at.Y);
             if (std::abs(distance - kDotRadius) < rim) nearARim = true;
-            if (distance < kDotRadius) colour = dot.Colour;
+            if (distance < kDotRadius) colour = dots[i].Colour;
         }
         if (nearARim) continue;
         samples.push_back({static_cast<int>(at.X * scale), static_cast<int>(at.Y * scale), *colour});
