@@ -17,6 +17,7 @@ namespace orvandel {
 class TBitmap;
 class Rows;
 class PlacementMask;
+struct ShapeRow;
 
 enum class TBrushStyle { bsSolid, bsClear };
 
@@ -109,6 +110,9 @@ public:
 
 private:
     void Damage(const TRect& r);
+    // StampEllipses for ellipses too few to be worth their union.
+    void StampEllipsesOneByOne(const Rows& rows, std::span<const ShapeRow> shape, std::int64_t grow,
+                               const PlacementMask& topLefts, std::uint32_t rgb);
     // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
     void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                            std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);

@@ -75,6 +75,7 @@ void PlacementMask::Add(std::span<const TPoint> points) {
         if (x >= width || y >= height) continue;
         base[static_cast<std::int64_t>(y) * words + static_cast<std::int64_t>(x >> 6)] |= std::uint64_t{1} << (x & 63);
         added = true;
+        ++added_;
     }
     empty_ = empty_ && !added;
 }
@@ -89,72 +90,52 @@ void PlacementMask::AddBitNumbers(std::span<const std::uint32_t> numbers) {
     std::uint64_t* base = bits_.RowBits(0);
     for (const std::uint32_t number : numbers) base[number >> 6] |= std::uint64_t{1} << (number & 63);
     empty_ = false;
+    added_ += static_cast<std::int64_t>(numbers.size());
 }
 
 void PlacementMask::Merge(const PlacementMask& other) {
     for (std::int64_t y = 0; y < bits_.Height(); ++y) bits_.OrRow(y, other.bits_, y);
     empty_ = empty_ && other.empty_;
+    added_ += other.added_;
 }
 
 namespace {
 
-// Word w of a row moved by shift pixels (right when positive), |shift| < 64,
-// from the word and its two neighbours: a funnel shift of a word pair.
-using WordPair = unsigned __int128;
+// A row of words with a zero word on either side, so that a row moved by
+// less than a word reads its neighbours without a test at either end.
+class PaddedRow {
+public:
+    explicit PaddedRow(std::int64_t words) : words_(static_cast<std::size_t>(words + 2), 0) {}
+    std::uint64_t* Words() { return words_.data() + 1; }
+    void Clear() { std::fill(words_.begin(), words_.end(), 0); }
 
-std::uint64_t MovedRight(WordPair hereAndBefore, std::int64_t shift) {
-    return static_cast<std::uint64_t>((hereAndBefore << shift) >> 64);
-}
-
-std::uint64_t MovedLeft(WordPair afterAndHere, std::int64_t shift) {
-    return static_cast<std::uint64_t>(afterAndHere >> shift);
-}
-
-// How one span's spread row is made: from the spread row of a span it
-// contains, if any, with the shifts that span lacks. The rows of an
-// ellipse are nested, so a dot's two spans take five shifts, not eight.
-struct SpreadPlan {
-    std::int64_t Inner;  // the contained span, or -1
-    bool Unmoved;        // the shift 0
-    std::vector<std::int64_t> Right;  // the shifts right, as positive numbers
-    std::vector<std::int64_t> Left;   // the shifts left, as positive numbers
+private:
+    std::vector<std::uint64_t> words_;
 };
 
-std::vector<SpreadPlan> PlanSpreads(std::span<const ShapeRow> spans, std::int64_t margin) {
-    std::vector<std::size_t> order(spans.size());
-    for (std::size_t s = 0; s < spans.size(); ++s) order[s] = s;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return spans[a].Last - spans[a].First < spans[b].Last - spans[b].First;
-    });
-    std::vector<SpreadPlan> plans(spans.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const ShapeRow& span = spans[order[i]];
-        SpreadPlan plan{-1, false, {}, {}};
-        if (i > 0) {
-            const ShapeRow& inner = spans[order[i - 1]];
-            if (span.First <= inner.First && inner.Last <= span.Last) plan.Inner = static_cast<std::int64_t>(order[i - 1]);
-        }
-        for (std::int64_t k = span.First; k <= span.Last; ++k) {
-            const bool inInner = plan.Inner >= 0 && spans[order[i - 1]].First <= k && k <= spans[order[i - 1]].Last;
-            if (inInner) continue;
-            const std::int64_t shift = k - margin;
-            if (shift > 0) plan.Right.push_back(shift);
-            if (shift < 0) plan.Left.push_back(-shift);
-            if (shift == 0) plan.Unmoved = true;
-        }
-        plans[order[i]] = std::move(plan);
+// ORs the first `words` words of a padded row, moved by shift pixels
+// (|shift| < 64, right when positive), into to. Every word takes the same
+// two shifts, so the loop vectorises.
+void OrMoved(std::uint64_t* to, const std::uint64_t* row, std::int64_t words, std::int64_t shift) {
+    if (shift == 0) {
+        for (std::int64_t w = 0; w < words; ++w) to[w] |= row[w];
+    } else if (shift > 0) {
+        for (std::int64_t w = 0; w < words; ++w) to[w] |= (row[w] << shift) | (row[w - 1] >> (64 - shift));
+    } else {
+        const std::int64_t r = -shift;
+        for (std::int64_t w = 0; w < words; ++w) to[w] |= (row[w] >> r) | (row[w + 1] << (64 - r));
     }
-    return plans;
 }
 
 }  // namespace
 
-// Each row of points is spread across each distinct column span of the
-// shape (a dot has two), and the spread rows are ORed into the surface rows
-// that the shape's rows fall on. For shapes narrower than a word this goes a
-// word at a time, each spread word built from three words of the row and
-// ORed straight into the covered rows; words without points nearby are
-// skipped, which is most of them for a colour of few dots.
+// Row by row of the surface: the rows of points that a span of the shape
+// reaches from are ORed together first and the result spread across the
+// span once, rather than every row of points being spread for every shape
+// row. Spans nested one in the next (an ellipse's rows are) share their
+// inner shifts: with spans sorted wide to narrow, a shift belongs to every
+// span up to the narrowest that holds it, so the rows of all of those are
+// spread by it together. A dot's two spans take five shifts, not eight.
 PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
                         const PlacementMask& points) {
     PixelMask covered(points.SurfaceWidth(), points.SurfaceHeight());
@@ -172,51 +153,75 @@ PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
         spanOfRow.push_back(static_cast<std::size_t>(same - spans.begin()));
     }
     const auto shapeHeight = static_cast<std::int64_t>(shape.size());
+    std::vector<std::size_t> wideFirst(spans.size());
+    for (std::size_t s = 0; s < spans.size(); ++s) wideFirst[s] = s;
+    std::sort(wideFirst.begin(), wideFirst.end(), [&](std::size_t a, std::size_t b) {
+        return spans[a].Last - spans[a].First > spans[b].Last - spans[b].First;
+    });
+    const bool nested = [&] {
+        for (std::size_t i = 1; i < wideFirst.size(); ++i) {
+            const ShapeRow& outer = spans[wideFirst[i - 1]];
+            const ShapeRow& inner = spans[wideFirst[i]];
+            if (inner.First <= inner.Last && (inner.First < outer.First || inner.Last > outer.Last)) return false;
+        }
+        return true;
+    }();
     const bool wordWide = std::all_of(spans.begin(), spans.end(), [&](const ShapeRow& span) {
         return span.First > span.Last || (span.First - margin > -64 && span.Last - margin < 64);
     });
-    if (wordWide) {
-        const std::vector<SpreadPlan> plans = PlanSpreads(spans, margin);
-        std::vector<std::size_t> narrowFirst(spans.size());
-        for (std::size_t s = 0; s < spans.size(); ++s) narrowFirst[s] = s;
-        std::sort(narrowFirst.begin(), narrowFirst.end(), [&](std::size_t a, std::size_t b) {
-            return spans[a].Last - spans[a].First < spans[b].Last - spans[b].First;
-        });
-        std::vector<std::uint64_t> padded(static_cast<std::size_t>(placed.Words() + 2), 0);
-        std::vector<std::uint64_t> spreadWords(spans.size());
-        std::vector<std::uint64_t*> targets(shape.size());
-        std::vector<std::size_t> spreadOfTarget(shape.size());
-        for (std::int64_t placedY = 0; placedY < placed.Height(); ++placedY) {
-            if (!placed.RowHasAny(placedY)) continue;
-            const std::uint64_t* row = placed.RowBits(placedY);
-            std::copy(row, row + placed.Words(), padded.begin() + 1);
-            std::size_t targetCount = 0;
-            for (std::int64_t j = 0; j < shapeHeight; ++j) {
-                const std::int64_t y = placedY - margin + top + j;
-                if (y < 0 || y >= covered.Height()) continue;
-                targets[targetCount] = covered.RowBits(y);
-                spreadOfTarget[targetCount] = spanOfRow[static_cast<std::size_t>(j)];
-                ++targetCount;
-            }
-            for (std::int64_t w = 0; w < covered.Words(); ++w) {
-                const std::uint64_t before = padded[static_cast<std::size_t>(w)];
-                const std::uint64_t here = padded[static_cast<std::size_t>(w + 1)];
-                const std::uint64_t after = padded[static_cast<std::size_t>(w + 2)];
-                if ((before | here | after) == 0) continue;
-                const WordPair hereAndBefore = (WordPair{here} << 64) | before;
-                const WordPair afterAndHere = (WordPair{after} << 64) | here;
-                for (const std::size_t s : narrowFirst) {
-                    const SpreadPlan& plan = plans[s];
-                    std::uint64_t word = plan.Inner >= 0 ? spreadWords[static_cast<std::size_t>(plan.Inner)] : 0;
-                    if (plan.Unmoved) word |= here;
-                    for (const std::int64_t shift : plan.Right) word |= MovedRight(hereAndBefore, shift);
-                    for (const std::int64_t shift : plan.Left) word |= MovedLeft(afterAndHere, shift);
-                    spreadWords[s] = word;
-                }
-                for (std::size_t t = 0; t < targetCount; ++t) targets[t][w] |= spreadWords[spreadOfTarget[t]];
+    if (wordWide && nested) {
+        // The shifts of each span that the next narrower one lacks.
+        std::vector<std::vector<std::int64_t>> ownShifts(wideFirst.size());
+        for (std::size_t i = 0; i < wideFirst.size(); ++i) {
+            const ShapeRow& span = spans[wideFirst[i]];
+            const ShapeRow* inner = i + 1 < wideFirst.size() ? &spans[wideFirst[i + 1]] : nullptr;
+            for (std::int64_t k = span.First; k <= span.Last; ++k) {
+                if (inner != nullptr && inner->First <= k && k <= inner->Last) continue;
+                ownShifts[i].push_back(k - margin);
             }
         }
-        for (std::int64_t y = 0; y < covered.Height(); ++y) covered.ClearSpareBits(y);
+        std::vector<bool> rowHasAny(static_cast<std::size_t>(placed.Height()));
+        for (std::int64_t y = 0; y < placed.Height(); ++y) rowHasAny[static_cast<std::size_t>(y)] = placed.RowHasAny(y);
+        // The rows of points are as wide as the surface and its margins, the
+        // covered rows only as the surface.
+        const std::int64_t words = placed.Words();
+        const std::int64_t coveredWords = covered.Words();
+        std::vector<PaddedRow> gathered(spans.size(), PaddedRow(words));
+        std::vector<bool> gatheredAny(spans.size());
+        PaddedRow spreading(words);
+        for (std::int64_t y = 0; y < covered.Height(); ++y) {
+            bool any = false;
+            for (std::size_t s = 0; s < spans.size(); ++s) {
+                if (gatheredAny[s]) gathered[s].Clear();
+                gatheredAny[s] = false;
+            }
+            for (std::int64_t j = 0; j < shapeHeight; ++j) {
+                const std::int64_t placedY = y + margin - top - j;
+                if (placedY < 0 || placedY >= placed.Height() || !rowHasAny[static_cast<std::size_t>(placedY)]) continue;
+                const std::size_t s = spanOfRow[static_cast<std::size_t>(j)];
+                std::uint64_t* to = gathered[s].Words();
+                const std::uint64_t* from = placed.RowBits(placedY);
+                for (std::int64_t w = 0; w < words; ++w) to[w] |= from[w];
+                gatheredAny[s] = true;
+                any = true;
+            }
+            if (!any) continue;
+            std::uint64_t* target = covered.RowBits(y);
+            bool spreadAny = false;
+            for (std::size_t i = 0; i < wideFirst.size(); ++i) {
+                const std::size_t s = wideFirst[i];
+                if (gatheredAny[s]) {
+                    const std::uint64_t* from = gathered[s].Words();
+                    std::uint64_t* to = spreading.Words();
+                    for (std::int64_t w = 0; w < words; ++w) to[w] |= from[w];
+                    spreadAny = true;
+                }
+                if (!spreadAny) continue;
+                for (const std::int64_t shift : ownShifts[i]) OrMoved(target, spreading.Words(), coveredWords, shift);
+            }
+            if (spreadAny) spreading.Clear();
+            covered.ClearSpareBits(y);
+        }
         return covered;
     }
 

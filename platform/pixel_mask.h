@@ -114,6 +114,7 @@ public:
         }
         bits_.Set(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
         empty_ = false;
+        ++added_;
     }
     // Add for each point in turn, with the mask's layout read once.
     void Add(std::span<const TPoint> points);
@@ -132,6 +133,9 @@ public:
     std::int64_t SurfaceHeight() const { return surfaceHeight_; }
     std::int64_t Margin() const { return margin_; }
     bool Empty() const { return empty_; }
+    // How many points were added, each point as often as it was added: at
+    // least as many as the mask holds.
+    std::int64_t Added() const { return added_; }
     // The points over the kept area, (0, 0) standing for (-margin, -margin).
     const PixelMask& Bits() const { return bits_; }
 
@@ -141,6 +145,7 @@ private:
     std::int64_t margin_;
     PixelMask bits_;
     bool empty_ = true;
+    std::int64_t added_ = 0;
 };
 
 // The pixels of the surface covered by the shape placed at each point: row j
