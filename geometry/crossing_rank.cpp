@@ -19,16 +19,42 @@ constexpr std::array<std::uint8_t, 256> kDiagonalsForPairs = [] {
 
 // A stable counting sort: Count takes only 256 values, so one histogram
 // pass places every entry directly, in linear time and without allocating.
+// Nearly all entries share one count, and a counter bumped by entry after
+// entry makes each bump wait for the one before. So the table is taken as
+// eight consecutive parts with counters and cursors of their own, and each
+// step of the loops handles one entry of every part; entries of one count
+// still go in table order, part after part.
 void SortByCount(CrossingTable& table) {
-    const auto used = static_cast<std::ptrdiff_t>(table.CrossingCount);
-    const auto first = table.EntryTable.begin();
-    std::array<int, 257> start{};
-    std::for_each(first, first + used, [&](const Crossing& c) { ++start[c.Count + 1u]; });
-    for (std::size_t count = 1; count < start.size(); ++count) start[count] += start[count - 1];
-    std::for_each(first, first + used, [&](const Crossing& c) {
-        table.RankScratch[static_cast<std::size_t>(start[c.Count]++)] = c;
-    });
-    std::copy(table.RankScratch.begin(), table.RankScratch.begin() + used, first);
+    constexpr std::size_t kParts = 8;
+    const auto used = static_cast<std::size_t>(table.CrossingCount);
+    const std::size_t partLength = (used + kParts - 1) / kParts;
+    const auto entry = [&](std::size_t part, std::size_t i) -> const Crossing* {
+        const std::size_t at = part * partLength + i;
+        return at < used ? &table.EntryTable[at] : nullptr;
+    };
+    std::array<std::array<int, 256>, kParts> cursor{};
+    for (std::size_t i = 0; i < partLength; ++i) {
+        for (std::size_t part = 0; part < kParts; ++part) {
+            if (const Crossing* c = entry(part, i)) ++cursor[part][c->Count];
+        }
+    }
+    int next = 0;
+    for (std::size_t count = 0; count < 256; ++count) {
+        for (std::size_t part = 0; part < kParts; ++part) {
+            const int inPart = cursor[part][count];
+            cursor[part][count] = next;
+            next += inPart;
+        }
+    }
+    for (std::size_t i = 0; i < partLength; ++i) {
+        for (std::size_t part = 0; part < kParts; ++part) {
+            if (const Crossing* c = entry(part, i)) {
+                table.RankScratch[static_cast<std::size_t>(cursor[part][c->Count]++)] = *c;
+            }
+        }
+    }
+    std::copy(table.RankScratch.begin(), table.RankScratch.begin() + static_cast<std::ptrdiff_t>(used),
+              table.EntryTable.begin());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "geometry/crossing_rank.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,33 @@ TEST(RankCrossings, SortsByCountKeepingTheOrderOfEqualCounts) {
     EXPECT_EQ(xs, (std::vector<float>{2, 4, 6, 3, 1, 5}));
     EXPECT_EQ(table->Crossings(7).Count, 1);
     EXPECT_EQ(table->Crossings(7).X, 99.0f);
+}
+
+// Enough entries, of a few counts in long stretches and scattered, that the
+// sort's parts each hold many.
+TEST(RankCrossings, SortsAThousandEntriesAsAStableSortWould) {
+    auto table = std::make_unique<CrossingTable>();
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> pairs(0, 9);
+    const int used = 1003;
+    std::vector<Crossing> expected;
+    for (int i = 1; i <= used; ++i) {
+        const auto count = static_cast<std::uint8_t>(i % 97 < 60 ? 1 : pairs(random));
+        table->Crossings(i) = {count, static_cast<float>(i), 0};
+    }
+    table->CrossingCount = used;
+    for (int i = 1; i <= used; ++i) {
+        Crossing ranked = table->Crossings(i);
+        ranked.Count = ranked.Count == 1 ? 2 : ranked.Count == 3 ? 3 : ranked.Count == 6 ? 4 : ranked.Count;
+        expected.push_back(ranked);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Crossing& a, const Crossing& b) { return a.Count < b.Count; });
+    RankCrossings(*table);
+    for (int i = 1; i <= used; ++i) {
+        EXPECT_EQ(table->Crossings(i).Count, expected[static_cast<std::size_t>(i - 1)].Count) << i;
+        EXPECT_EQ(table->Crossings(i).X, expected[static_cast<std::size_t>(i - 1)].X) << i;
+    }
 }
 
 }  // namespace
