@@ -21,10 +21,11 @@ struct CommittedLine {
 
 // What BasePicture holds, as data: the figure's chord colour and the user's
 // lines in the order they were drawn, which live exactly as long as their
-// pixels.
+// pixels; and the lines undone since, the most recent last, for redoing.
 struct BaseContents {
     TColor ChordColour = clBlack;
     std::vector<CommittedLine> Lines;
+    std::vector<CommittedLine> Undone;
 };
 
 }  // namespace orvandel

@@ -23,7 +23,7 @@ void DrawFigure(Scene& scene) {
     FillVertices(scene.Model);
     const TColor chordColour = PenColor(scene.Pen);
     PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour);
-    scene.Base = BaseContents{chordColour, {}};
+    scene.Base = BaseContents{chordColour, {}, {}};
     scene.Busy = false;
 }
 

@@ -13,7 +13,33 @@ TRect DrawCommittedLine(TBitmap& picture, const CommittedLine& line) {
 
 TRect CommitLine(Scene& scene, const CommittedLine& line) {
     scene.Base.Lines.push_back(line);
+    scene.Base.Undone.clear();
     return DrawCommittedLine(scene.Pictures.BasePicture, line);
+}
+
+// Later lines may cover parts of the one undone, and it covered parts of
+// the figure and of earlier lines, so the picture is drawn again from the
+// figure on. Only pixels the undone line painted can come out different,
+// and they all lie in its box.
+std::optional<TRect> UndoLine(Scene& scene) {
+    BaseContents& base = scene.Base;
+    if (base.Lines.empty()) return std::nullopt;
+    const CommittedLine undone = base.Lines.back();
+    base.Lines.pop_back();
+    base.Undone.push_back(undone);
+    TBitmap& picture = scene.Pictures.BasePicture;
+    PaintFigure(picture, scene.Model, base.ChordColour);
+    for (const CommittedLine& line : base.Lines) DrawCommittedLine(picture, line);
+    return LineBounds(undone.X1, undone.Y1, undone.X2, undone.Y2);
+}
+
+std::optional<TRect> RedoLine(Scene& scene) {
+    BaseContents& base = scene.Base;
+    if (base.Undone.empty()) return std::nullopt;
+    const CommittedLine redone = base.Undone.back();
+    base.Undone.pop_back();
+    base.Lines.push_back(redone);
+    return DrawCommittedLine(scene.Pictures.BasePicture, redone);
 }
 
 }  // namespace orvandel

@@ -35,6 +35,7 @@ void TForm1::DescribeControls() {
     const Scene& scene = *scene_;
     QString area = QString("a regular polygon with %1 edges and all its diagonals")
                        .arg(scene.Model.EdgeCount);
+    if (!scene.Base.Lines.empty()) area += QString(", lines of your own: %1").arg(scene.Base.Lines.size());
     if (scene.CrossingsShown) area += ", crossing points marked";
     if (lens_.MagnifierOn) area += QString(", magnifier lens at %1, %2").arg(lens_.LensX).arg(lens_.LensY);
     Describe(*PaintBox1, "drawing area", area);

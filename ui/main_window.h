@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -90,6 +91,10 @@ public:
     const LineToolState& Line() const { return line_; }
     const LensState& Lens() const { return lens_; }
 
+    // Whether the mouse holds a line drag, the lens or the edge count; the
+    // keys but Escape and quitting wait until it is let go.
+    bool MouseHeld() const;
+
     // The window's own surface, on which FormPaint frames the controls.
     const TBitmap& FormSurface() const { return formSurface_; }
 
@@ -115,7 +120,7 @@ private:
     void FitToNewScreen();
     void ConnectKeys();
     void DescribeControls();
-    bool MouseHeld() const;
+    void ShowLineHistoryStep(const std::optional<TRect>& changed);
     QMargins FrameMargins() const;
     void FormPaint();
     void FrameControl(const QWidget& control);

@@ -1,6 +1,9 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "render/crossing_markers.h"
+#include "render/line_history.h"
+#include "render/pictures.h"
 #include "ui/main_window.h"
 
 namespace orvandel {
@@ -9,6 +12,25 @@ namespace {
 QString KeyName(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
 
 }  // namespace
+
+// An undone or redone line changes BasePicture within its box only: the
+// screen follows as after the release that committed it, the markers drawn
+// again when they are on. The lens, or the mark of the vertex under the
+// pointer, is drawn again where the box wiped it.
+void TForm1::ShowLineHistoryStep(const std::optional<TRect>& changed) {
+    if (!changed) return;
+    PictureSet& pictures = scene_->Pictures;
+    AddRestoreRect(pictures, *changed);
+    RestoreScreen(pictures);
+    FlushScreen(pictures);
+    if (CheckBox1->isChecked()) ShowCrossings(*scene_);
+    if (lens_.MagnifierOn) {
+        DrawLens(*scene_, lens_);
+    } else if (line_.HoverVertex != 0 &&
+               !Intersection(*changed, VertexBox(scene_->Model, line_.HoverVertex)).IsEmpty()) {
+        HighlightVertex(*scene_, line_.HoverVertex);
+    }
+}
 
 // A press-and-hold on the edge count or a drag on the drawing area holds
 // the mouse; a key that redrew the figure then would pull the pictures from
@@ -34,7 +56,7 @@ void TForm1::ConnectKeys() {
     };
     addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a BMP, PNG or SVG file");
     addCommand(BitBtn2, QKeySequence::Copy, "Copy the picture to the clipboard");
-    addCommand(BitBtn3, QKeySequence::Refresh, "Draw the figure afresh");
+    addCommand(BitBtn3, QKeySequence::Refresh, "Draw the figure afresh, without your lines");
     addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), "Show the statistics of the crossings");
     addCommand(CheckBox1, QKeySequence(Qt::CTRL | Qt::Key_I), "Mark the crossing points");
     // Platforms without a key of their own for quitting get the usual one.
@@ -88,6 +110,21 @@ void TForm1::ConnectKeys() {
         PaintBox3->Invalidate();
     });
     PaintBox3->setToolTip("Pen width (" + KeyName(widthKey) + " for the next)");
+
+    // Undo and redo of the committed lines wait like the commands.
+    const auto addLineHistory = [&](const QKeySequence& keys, std::optional<TRect> (*step)(Scene&)) {
+        addKey(keys, [this, step] {
+            if (!MouseHeld()) ShowLineHistoryStep(step(*scene_));
+        }, true);
+    };
+    const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence otherRedoKey(Qt::CTRL | Qt::Key_Y);
+    addLineHistory(undoKey, UndoLine);
+    addLineHistory(redoKey, RedoLine);
+    addLineHistory(otherRedoKey, RedoLine);
+    BitBtn3->setToolTip(BitBtn3->toolTip() + "; " + KeyName(undoKey) + " takes back only the last line, " +
+                        KeyName(redoKey) + " or " + KeyName(otherRedoKey) + " draws it again");
 
     addKey(QKeySequence(Qt::Key_Escape), [this] {
         if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());

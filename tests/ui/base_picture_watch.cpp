@@ -11,28 +11,63 @@ BasePictureWatch::BasePictureWatch(TForm1& form) : form_(form) {}
 
 bool BasePictureWatch::LineDrag() const { return form_.Pointer().Dragging && !form_.Lens().MagnifierOn; }
 
-void BasePictureWatch::Before() { lineDragBefore_ = LineDrag(); }
+void BasePictureWatch::Before() {
+    lineDragBefore_ = LineDrag();
+    historyKeysActive_ = !form_.MouseHeld();
+}
+
+void BasePictureWatch::DrawExpectedAfresh() {
+    Scene& expected = *expected_.State;
+    expected.Pen = figurePen_;
+    DrawFigure(expected);
+    for (const CommittedLine& line : lines_) {
+        DrawSegment(expected.Pictures.BasePicture.Canvas(), line.Colour, line.X1, line.Y1, line.X2, line.Y2,
+                    line.Width);
+    }
+}
 
 // A release commits the line between the ends the tool holds, in the pen of
-// the moment, when a move had set the end.
+// the moment, when a move had set the end. Undo takes the newest line away
+// and redo brings back the one undone last, unless the mouse is held; a new
+// line leaves nothing to redo. The window's list of lines is these lines.
 std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     Scene& expected = *expected_.State;
     const Scene& window = form_.State();
     if (event.FigureRedrawn) {
         SetEdgeCount(expected.Model, window.Model.EdgeCount);
-        expected.Pen = window.Pen;
-        DrawFigure(expected);
-        committed_ = 0;
+        figurePen_ = window.Pen;
+        lines_.clear();
+        undone_.clear();
+        DrawExpectedAfresh();
     }
     const LineToolState& line = form_.Line();
     if (lineDragBefore_ && !LineDrag() && !event.FromKeyboard && line.EndSet) {
-        DrawSegment(expected.Pictures.BasePicture.Canvas(), PenColor(window.Pen), line.LineStartX,
-                    line.LineStartY, line.LineEndX, line.LineEndY, window.Pen.PenWidthChoice);
-        ++committed_;
+        lines_.push_back({line.LineStartX, line.LineStartY, line.LineEndX, line.LineEndY, PenColor(window.Pen),
+                          window.Pen.PenWidthChoice});
+        undone_.clear();
+        DrawExpectedAfresh();
+    }
+    if (historyKeysActive_ && event.Undo && !lines_.empty()) {
+        undone_.push_back(lines_.back());
+        lines_.pop_back();
+        ++linesUndone_;
+        DrawExpectedAfresh();
+    }
+    if (historyKeysActive_ && event.Redo && !undone_.empty()) {
+        lines_.push_back(undone_.back());
+        undone_.pop_back();
+        ++linesRedone_;
+        DrawExpectedAfresh();
+    }
+    const int committed = static_cast<int>(lines_.size());
+    std::vector<std::string> findings;
+    if (window.Base.Lines != lines_) {
+        findings.push_back("the window lists " + std::to_string(window.Base.Lines.size()) +
+                           " committed line(s), not the " + std::to_string(committed) + " drawn");
     }
     const QImage& want = expected.Pictures.BasePicture.Image();
     const QImage& base = window.Pictures.BasePicture.Image();
-    if (base == want) return {};
+    if (base == want) return findings;
     const auto rowBytes = static_cast<std::size_t>(want.width()) * 4;
     int row = 0;
     while (row < want.height() &&
@@ -41,9 +76,10 @@ std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     }
     std::ostringstream finding;
     finding << "BasePicture is not the figure for n = " << int{expected.Model.EdgeCount}
-            << " and pen colour " << int{expected.Pen.PenColorIndex} << " with " << committed_
+            << " and pen colour " << int{figurePen_.PenColorIndex} << " with " << committed
             << " committed line(s) (row " << row << " differs)";
-    return {finding.str()};
+    findings.push_back(finding.str());
+    return findings;
 }
 
 }  // namespace orvandel

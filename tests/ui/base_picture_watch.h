@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "render/committed_lines.h"
 #include "render/headless_scene.h"
 #include "ui/main_window.h"
 
@@ -23,16 +24,30 @@ public:
         bool FigureRedrawn = false;
         // Keys end a drag only by dropping it; only a release commits a line.
         bool FromKeyboard = false;
+        // The key that undoes the last committed line, or one that redoes it.
+        bool Undo = false;
+        bool Redo = false;
     };
     std::vector<std::string> Check(const Event& event);
 
+    // The undo and redo keys that took effect so far.
+    int LinesUndone() const { return linesUndone_; }
+    int LinesRedone() const { return linesRedone_; }
+
 private:
     bool LineDrag() const;
+    // The figure as last redrawn and the remaining lines, drawn afresh.
+    void DrawExpectedAfresh();
 
     TForm1& form_;
     HeadlessScene expected_;
-    int committed_ = 0;
+    PenState figurePen_;
+    std::vector<CommittedLine> lines_;
+    std::vector<CommittedLine> undone_;
     bool lineDragBefore_ = false;
+    bool historyKeysActive_ = false;
+    int linesUndone_ = 0;
+    int linesRedone_ = 0;
 };
 
 }  // namespace orvandel

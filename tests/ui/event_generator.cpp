@@ -39,8 +39,9 @@ struct KeyChoice {
 // Focus moves and the keys a focused button or check box answers, and every
 // key of the window's own: save, copy, repaint, statistics, intersections,
 // n up and down from both keyboards' keys, the magnifier switch and zoom,
-// the pen colour both ways and the pen width, dropping a drag, and quitting.
-const std::array<KeyChoice, 22> kKeys{{
+// the pen colour both ways and the pen width, undoing and redoing a line,
+// dropping a drag, and quitting.
+const std::array<KeyChoice, 25> kKeys{{
     {Qt::Key_Tab, Qt::NoModifier, 5},
     {Qt::Key_Backtab, Qt::ShiftModifier, 3},
     {Qt::Key_Space, Qt::NoModifier, 6},
@@ -61,6 +62,9 @@ const std::array<KeyChoice, 22> kKeys{{
     {Qt::Key_C, Qt::NoModifier, 1},
     {Qt::Key_C, Qt::ShiftModifier, 0.5},
     {Qt::Key_W, Qt::NoModifier, 1},
+    {Qt::Key_Z, Qt::ControlModifier, 2},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    {Qt::Key_Y, Qt::ControlModifier, 1},
     {Qt::Key_Q, Qt::ControlModifier, 0.05},
     {Qt::Key_A, Qt::NoModifier, 0.3},  // a key nothing answers
 }};
@@ -262,12 +266,21 @@ RandomEvent EventGenerator::DragMove() {
     }
 }
 
-// Plus and minus follow the same lean as the stepper's buttons. Quitting
-// comes only with no button held, since the window is shown again at once.
+// Plus and minus follow the same lean as the stepper's buttons. With lines
+// to take back or to draw again, undo and redo come often, so runs reach
+// chains of them before the figure is redrawn. Quitting comes only with no
+// button held, since the window is shown again at once.
 RandomEvent EventGenerator::PressAKey() {
     std::vector<double> weights;
     for (const KeyChoice& choice : kKeys) weights.push_back(choice.Weight);
     KeyChoice key = kKeys[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+    const BaseContents& base = form_.State().Base;
+    if (!base.Lines.empty() && Chance(0.3)) {
+        key = {Qt::Key_Z, Qt::ControlModifier, 0};
+    } else if (!base.Undone.empty() && Chance(0.3)) {
+        key = Chance(0.5) ? KeyChoice{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0}
+                          : KeyChoice{Qt::Key_Y, Qt::ControlModifier, 0};
+    }
     if (key.Key == Qt::Key_Plus || key.Key == Qt::Key_Minus) {
         key.Key = Chance(ChanceToStepUp(form_.State().Model.EdgeCount)) ? Qt::Key_Plus : Qt::Key_Minus;
     }

@@ -42,6 +42,16 @@ bool IsQuitKey(const RandomEvent& event) {
            event.Modifiers == Qt::ControlModifier;
 }
 
+bool IsUndoKey(const RandomEvent& event) {
+    return event.What == Action::Key && event.Key == Qt::Key_Z && event.Modifiers == Qt::ControlModifier;
+}
+
+bool IsRedoKey(const RandomEvent& event) {
+    return event.What == Action::Key &&
+           ((event.Key == Qt::Key_Z && event.Modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+            (event.Key == Qt::Key_Y && event.Modifiers == Qt::ControlModifier));
+}
+
 std::string Describe(const RandomEvent& event) {
     std::ostringstream text;
     text << "+" << event.PauseBefore << " ms: ";

@@ -29,6 +29,11 @@ struct RandomEvent {
 // Whether the event is the key that closes the window.
 bool IsQuitKey(const RandomEvent& event);
 
+// Whether the event is the key that undoes the last committed line, or one
+// of those that redo it.
+bool IsUndoKey(const RandomEvent& event);
+bool IsRedoKey(const RandomEvent& event);
+
 std::string Describe(const RandomEvent& event);
 
 // Sends the event's input through the driver. A tick is the timer's own

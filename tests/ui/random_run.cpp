@@ -90,8 +90,12 @@ public:
         Append(findings, watch_.Check({.StatisticsClicked = ran.Statistics,
                                        .Refreshed = redrawn || event.What == Action::Expose}));
         Append(findings, base_.Check({.FigureRedrawn = redrawn,
-                                      .FromKeyboard = event.What == Action::Key}));
+                                      .FromKeyboard = event.What == Action::Key,
+                                      .Undo = IsUndoKey(event),
+                                      .Redo = IsRedoKey(event)}));
         if (redrawn) ++statistics_.FigureChecks;
+        statistics_.LinesUndone = base_.LinesUndone();
+        statistics_.LinesRedone = base_.LinesRedone();
         if (ran.Repaint && !driver_.Held()) {
             Append(findings, CheckRepaintedPictures(*f_.form));
             ++statistics_.RepaintChecks;

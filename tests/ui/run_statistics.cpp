@@ -19,7 +19,7 @@ std::string RunStatistics::Summary() const {
     for (std::size_t a = 0; a < ByAction.size(); ++a) text << " " << names[a] << " " << ByAction[a];
     text << "; figure checks " << FigureChecks << ", repaint checks " << RepaintChecks
          << ", clipboard " << ClipboardChecks << ", files " << FilesWritten << ", save errors "
-         << SaveErrors << "; events by n:";
+         << SaveErrors << ", lines undone " << LinesUndone << ", redone " << LinesRedone << "; events by n:";
     for (int low = 3; low <= 60; low += 10) {
         int count = 0;
         for (int n = low; n < low + 10 && n <= 60; ++n)

@@ -19,6 +19,8 @@ struct RunStatistics {
     int ClipboardChecks = 0;
     int FilesWritten = 0;
     int SaveErrors = 0;
+    int LinesUndone = 0;
+    int LinesRedone = 0;
 
     void Count(const RandomEvent& event, TForm1& form);
     std::string Summary() const;
