@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,25 @@ TEST(LineTo, FarOffLinePaintsExactlyTheVisiblePixelsOfTheWholeLine) {
         const TRect painted = test::BoundsOfAllBut(bitmap, clBlack);
         EXPECT_EQ(damage.Boxes,
                   painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
+    }
+}
+
+// Lines of every slope, inside the surface
+// and reaching out of it, each on a fresh surface.
+TEST(LineTo, ScatteredLinesPaintTheReferencePixels) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> x(-150, 550);
+    std::uniform_int_distribution<int> y(-150, 450);
+    for (int k = 0; k < 200; ++k) {
+        const TPoint from{x(random), y(random)};
+        const TPoint to{x(random), y(random)};
+        SCOPED_TRACE(std::to_string(from.X) + "," + std::to_string(from.Y) + " -> " + std::to_string(to.X) + "," +
+                     std::to_string(to.Y));
+        TBitmap bitmap(401, 301);
+        bitmap.Canvas().Pen.Color = clWhite;
+        bitmap.Canvas().MoveTo(from.X, from.Y);
+        bitmap.Canvas().LineTo(to.X, to.Y);
+        EXPECT_EQ(PixelsOf(bitmap, clWhite), ReferenceLine(from.X, from.Y, to.X, to.Y, {0, 0, 401, 301}));
     }
 }
 
