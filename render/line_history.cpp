@@ -9,6 +9,14 @@ TRect DrawCommittedLine(TBitmap& picture, const CommittedLine& line) {
     return DrawSegment(picture.Canvas(), line.Colour, line.X1, line.Y1, line.X2, line.Y2, line.Width);
 }
 
+// Moves the newest line of one list onto the other; nothing when it is empty.
+std::optional<CommittedLine> MoveNewest(std::vector<CommittedLine>& from, std::vector<CommittedLine>& to) {
+    if (from.empty()) return std::nullopt;
+    to.push_back(from.back());
+    from.pop_back();
+    return to.back();
+}
+
 }  // namespace
 
 TRect CommitLine(Scene& scene, const CommittedLine& line) {
@@ -23,23 +31,19 @@ TRect CommitLine(Scene& scene, const CommittedLine& line) {
 // and they all lie in its box.
 std::optional<TRect> UndoLine(Scene& scene) {
     BaseContents& base = scene.Base;
-    if (base.Lines.empty()) return std::nullopt;
-    const CommittedLine undone = base.Lines.back();
-    base.Lines.pop_back();
-    base.Undone.push_back(undone);
+    const std::optional<CommittedLine> undone = MoveNewest(base.Lines, base.Undone);
+    if (!undone) return std::nullopt;
     TBitmap& picture = scene.Pictures.BasePicture;
     PaintFigure(picture, scene.Model, base.ChordColour);
     for (const CommittedLine& line : base.Lines) DrawCommittedLine(picture, line);
-    return LineBounds(undone.X1, undone.Y1, undone.X2, undone.Y2);
+    return LineBounds(undone->X1, undone->Y1, undone->X2, undone->Y2);
 }
 
 std::optional<TRect> RedoLine(Scene& scene) {
     BaseContents& base = scene.Base;
-    if (base.Undone.empty()) return std::nullopt;
-    const CommittedLine redone = base.Undone.back();
-    base.Undone.pop_back();
-    base.Lines.push_back(redone);
-    return DrawCommittedLine(scene.Pictures.BasePicture, redone);
+    const std::optional<CommittedLine> redone = MoveNewest(base.Undone, base.Lines);
+    if (!redone) return std::nullopt;
+    return DrawCommittedLine(scene.Pictures.BasePicture, *redone);
 }
 
 }  // namespace orvandel

@@ -36,6 +36,33 @@ TEST_F(RealTools, DraggingFromVertexOneToVertexTwoCommitsARedLine) {
     EXPECT_EQ(WaitUntilShown(program, kDrawingArea, expected), 0);
 }
 
+// Two red lines drawn; Ctrl+Z takes the second back, leaving the screen as
+// the first alone leaves it, and Ctrl+Y brings the second back.
+TEST_F(RealTools, UndoAndRedoTakeTheLastLineBackAndDrawItAgain) {
+    ASSERT_TRUE(program.Click(kRedPenCell));
+    for (const auto& [from, to] : {std::pair{QPoint(503, 22), QPoint(913, 743)},
+                                   std::pair{QPoint(200, 600), QPoint(800, 600)}}) {
+        ASSERT_TRUE(program.MoveTo(kAreaOrigin + from));
+        ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+        ASSERT_TRUE(program.MoveTo(kAreaOrigin + (from + to) / 2));
+        ASSERT_TRUE(program.MoveTo(kAreaOrigin + to));
+        ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+    }
+    const auto lines = [](int count) {
+        return ExpectedArea(3, Overlays::None, [count](Scene& scene) {
+            TCanvas& base = scene.Pictures.BasePicture.Canvas();
+            DrawSegment(base, clRed, 500, 20, 916, 740, 1);
+            if (count == 2) DrawSegment(base, clRed, 200, 600, 800, 600, 1);
+            RefreshAll(scene.Pictures);
+        });
+    };
+    ASSERT_EQ(WaitUntilShown(program, kDrawingArea, lines(2)), 0);
+    ASSERT_TRUE(program.Key("ctrl+z"));
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, lines(1)), 0);
+    ASSERT_TRUE(program.Key("ctrl+y"));
+    EXPECT_EQ(WaitUntilShown(program, kDrawingArea, lines(2)), 0);
+}
+
 // The X server holds the pointer for the drawing area from the press on, so
 // moves and the release over other controls still belong to the line, which
 // ends where the pointer was let go, beyond the area's edge, and is clipped.
