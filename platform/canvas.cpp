@@ -153,20 +153,29 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
     __m128i majorOffsets = _mm_set_epi32(3 * major, 2 * major, major, 0);
     const __m128i majorFour = _mm_set1_epi32(4 * major);
     const __m128i minor = _mm_set1_epi32(static_cast<std::int32_t>(minorStep));
-    for (std::int64_t i = 0; i < run.Count; i += 4) {
+    const auto offsetsOfFour = [&] {
         const __m128i low = _mm_mul_epu32(_mm_srli_epi64(scaledLow, kQuotientShift), minor);
         const __m128i high = _mm_mul_epu32(_mm_srli_epi64(scaledHigh, kQuotientShift), minor);
         const __m128i minorOffsets = _mm_unpacklo_epi64(_mm_shuffle_epi32(low, _MM_SHUFFLE(3, 1, 2, 0)),
                                                         _mm_shuffle_epi32(high, _MM_SHUFFLE(3, 1, 2, 0)));
-        const __m128i all = _mm_add_epi32(minorOffsets, majorOffsets);
-        const std::int64_t steps = run.Count - i;
-        first[_mm_cvtsi128_si32(all)] = rgb;
-        if (steps > 1) first[_mm_cvtsi128_si32(_mm_shuffle_epi32(all, 1))] = rgb;
-        if (steps > 2) first[_mm_cvtsi128_si32(_mm_shuffle_epi32(all, 2))] = rgb;
-        if (steps > 3) first[_mm_cvtsi128_si32(_mm_shuffle_epi32(all, 3))] = rgb;
+        const __m128i offsets = _mm_add_epi32(minorOffsets, majorOffsets);
         scaledLow = _mm_add_epi64(scaledLow, scaledFour);
         scaledHigh = _mm_add_epi64(scaledHigh, scaledFour);
         majorOffsets = _mm_add_epi32(majorOffsets, majorFour);
+        return offsets;
+    };
+    std::int64_t i = 0;
+    for (; i + 4 <= run.Count; i += 4) {
+        const __m128i offsets = offsetsOfFour();
+        first[_mm_cvtsi128_si32(offsets)] = rgb;
+        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))] = rgb;
+        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))] = rgb;
+        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3))] = rgb;
+    }
+    if (i < run.Count) {
+        alignas(16) std::int32_t last[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(last), offsetsOfFour());
+        for (std::int64_t k = 0; i + k < run.Count; ++k) first[last[k]] = rgb;
     }
     return static_cast<std::int64_t>((scaled + static_cast<std::uint64_t>(run.Count - 1) * scaledStep) >>
                                      kQuotientShift);
