@@ -63,13 +63,15 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 }
 
 QRect TPaintBox::ShownDamage() const {
-    return SurfaceView::ShownRect(ToQRect(damage_.Box()), surface_.Image().size(), size());
+    return SurfaceView::ShownRect(ToQRect(damage_.Box()), surface_.Image().size(), size(),
+                                 devicePixelRatioF());
 }
 
 // Fractional positions come from high-resolution devices and from a view
 // shown reduced; the handlers work in whole surface pixels.
 QPoint TPaintBox::PixelAt(const QMouseEvent* event) const {
-    return SurfaceView::SurfacePixelAt(event->position(), surface_.Image().size(), size());
+    return SurfaceView::SurfacePixelAt(event->position(), surface_.Image().size(), size(),
+                                      devicePixelRatioF());
 }
 
 bool TPaintBox::event(QEvent* event) {

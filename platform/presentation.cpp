@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "platform/label.h"
@@ -13,6 +15,16 @@ namespace {
 
 int Scaled(int design, double scale) { return static_cast<int>(std::lround(design * scale)); }
 
+// Where a check box's text ends, beside its box, which keeps its size at
+// every scale.
+int TextEnd(const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const int textLeft = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).left();
+    return textLeft + box.fontMetrics().horizontalAdvance(box.text());
+}
+
 }  // namespace
 
 double FittingScale(QSize designClient, const QMargins& frame, const QRect& available) {
@@ -20,6 +32,13 @@ double FittingScale(QSize designClient, const QMargins& frame, const QRect& avai
     const double height = available.height() - frame.top() - frame.bottom();
     const double scale = std::min({1.0, width / designClient.width(), height / designClient.height()});
     return std::max(scale, kSmallestPresentationScale);
+}
+
+double SharpScale(double fitting, qreal devicePixelRatio) {
+    if (fitting >= 1.0) return fitting;
+    const double whole = std::floor(fitting * devicePixelRatio);
+    const double sharp = whole / devicePixelRatio;
+    return whole >= 1 && sharp >= kSmallestPresentationScale ? sharp : fitting;
 }
 
 QPoint FramePlacement(QSize frame, const QRect& available) {
@@ -69,6 +88,12 @@ void WindowPresentation::Apply(double scale) {
             shown.setSize(label->sizeHint());
         } else if (qobject_cast<QCheckBox*>(widget) != nullptr && scale != 1.0) {
             const int room = ShownSize().width() - shown.left();
+            // Its box keeps its size, so at half size the text may need a
+            // pixel less to stay whole inside the window.
+            while (TextEnd(*static_cast<QCheckBox*>(widget)) > room && font.pixelSize() > 1) {
+                font.setPixelSize(font.pixelSize() - 1);
+                widget->setFont(font);
+            }
             shown.setWidth(std::clamp(widget->sizeHint().width(), shown.width(), std::max(room, shown.width())));
         }
         if (control.FixedSize) widget->setFixedSize(shown.size());

@@ -21,6 +21,15 @@ inline constexpr double kSmallestPresentationScale = 0.5;
 // with its frame fits inside the available geometry.
 double FittingScale(QSize designClient, const QMargins& frame, const QRect& available);
 
+// A reduced scale rounded down to the nearest one at which a design pixel is
+// a whole number k of device pixels across (k = scale x devicePixelRatio), so
+// that every picture pixel shows as a sharp k x k block: at a ratio of 2 (a
+// 150 % desktop rounded), 0.5 shows the picture one to one in device
+// pixels, where 0.53 would blur each chord over two. A scale of 1, a ratio
+// too small for any k (k < 1, as at 100 %) and a rounded scale below the
+// smallest legible one keep the scale as it is, and area averaging.
+double SharpScale(double fitting, qreal devicePixelRatio);
+
 // Where the frame's top-left corner goes: centred in the available geometry,
 // but never above or left of it, so the title bar stays on the screen.
 QPoint FramePlacement(QSize frame, const QRect& available);
@@ -38,7 +47,8 @@ QRect ScaledRect(const QRect& design, double scale);
 // child keeps its design place and font, multiplied by the scale. Labels
 // that size themselves to their text do so again in the scaled font. Check
 // boxes may grow to their text's width within the window, since their box
-// does not shrink with the font.
+// does not shrink with the font; where even that room is too small, their
+// text takes the largest smaller font that fits.
 class WindowPresentation {
 public:
     // Takes the window's size and its children's places and fonts as they

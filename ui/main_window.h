@@ -116,6 +116,7 @@ private:
     // to the line tool otherwise.
     void DrawingAreaTool(ToolAction action);
     void FormCreate();
+    double ScaleForScreen() const;
     void FitToScreen();
     void FitToNewScreen();
     void ConnectKeys();

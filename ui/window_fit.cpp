@@ -13,13 +13,22 @@ void TForm1::SetPresentationScale(double scale) {
     update();
 }
 
+// The scale at which the window with its frame fits its screen, rounded
+// down where the screen's device pixel ratio lets every picture pixel be a
+// whole block of device pixels.
+double TForm1::ScaleForScreen() const {
+    const double fitting =
+        FittingScale(presentation_->DesignSize(), fittedFrame_, screen()->availableGeometry());
+    return SharpScale(fitting, screen()->devicePixelRatio());
+}
+
 // Reduced to fit, the window shows every control in its place and the whole
 // picture; centred, its title bar stays on the screen.
 void TForm1::FitToScreen() {
     const QRect available = screen()->availableGeometry();
     fittedScreen_ = screen();
     fittedFrame_ = FrameMargins();
-    SetPresentationScale(FittingScale(presentation_->DesignSize(), fittedFrame_, available));
+    SetPresentationScale(ScaleForScreen());
     move(FramePlacement(presentation_->ShownSize().grownBy(fittedFrame_), available));
 }
 
@@ -35,7 +44,7 @@ QMargins TForm1::FrameMargins() const {
 void TForm1::FitToNewScreen() {
     const QRect available = screen()->availableGeometry();
     fittedScreen_ = screen();
-    SetPresentationScale(FittingScale(presentation_->DesignSize(), fittedFrame_, available));
+    SetPresentationScale(ScaleForScreen());
     const QRect frame(frameGeometry().topLeft(), presentation_->ShownSize().grownBy(fittedFrame_));
     const QPoint kept = FrameKeptInside(frame, available);
     if (kept != frame.topLeft()) move(kept);

@@ -189,6 +189,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Scaling{"Desktop150Percent", {{2400, 2100}, 144, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 1920 x 1080 laptop screen at 150 %, rounded to 2 device pixels per
+// logical pixel: the window would fit its 540 logical rows at 540 / 1019,
+// about 0.53, and is shown at 0.5 instead, where every picture pixel is one
+// device pixel, as sharp as at 100 %. Client positions here are in device
+// pixels, so the drawing area's pixel (x, y) is at (8 + x, 8 + y).
+TEST(SharpLaptopScreen, TheDrawingAreaIsThePictureOneToOneAndEveryToolWorksInPicturePixels) {
+    ProgramUnderX program(XScreenSetup{{1920, 1080}, 144, {}});
+    ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
+    const auto shown = [](QPoint design) {
+        return ScaledRect(QRect(design, QSize(1, 1)), 0.5).topLeft() * 2;
+    };
+    EXPECT_EQ(program.ClientOnScreen().size(), ScaledRect({0, 0, 1154, 1019}, 0.5).size() * 2);
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(program.ClientOnScreen()));
+    EXPECT_EQ(WaitUntilShown(program, kDesignArea, ExpectedArea(3, Overlays::None)), 0);
+
+    ASSERT_TRUE(program.Click(shown({1080, 276})));  // the edge count, one step up
+    EXPECT_EQ(WaitUntilShown(program, kDesignArea, ExpectedArea(4, Overlays::None)), 0);
+    ASSERT_TRUE(program.Click(shown({1080, 276}), 3));  // and one down
+    ASSERT_EQ(WaitUntilShown(program, kDesignArea, ExpectedArea(3, Overlays::None)), 0);
+
+    ASSERT_TRUE(program.Click(shown({1024 + 75, 656 + 15})));  // the red pen
+    ASSERT_TRUE(program.MoveTo(kDesignArea.topLeft() + QPoint(503, 22)));
+    ASSERT_TRUE(program.Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(program.MoveTo(kDesignArea.topLeft() + QPoint(700, 400)));
+    ASSERT_TRUE(program.MoveTo(kDesignArea.topLeft() + QPoint(913, 743)));
+    ASSERT_TRUE(program.Xdotool({"mouseup", "1"}));
+    EXPECT_EQ(WaitUntilShown(program, kDesignArea, TriangleWithRedLine()), 0);
+    EXPECT_EQ(program.Stop(), 0);
+}
+
 using RealKeys = RealProgramTest;
 
 TEST_F(RealKeys, PlusAndMinusStepTheEdgeCount) {

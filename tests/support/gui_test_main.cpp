@@ -7,8 +7,9 @@
 namespace {
 
 // The offscreen platform's screens, side by side from the left, each
-// "WIDTHxHEIGHT" and separated by commas: by default one large enough for
-// the window at its design size, as on a desktop monitor.
+// "WIDTHxHEIGHT" in logical pixels, or "WIDTHxHEIGHT@RATIO" with that many
+// device pixels per logical one, separated by commas: by default one large
+// enough for the window at its design size, as on a desktop monitor.
 #ifndef ORVANDEL_TEST_SCREENS
 #define ORVANDEL_TEST_SCREENS "1920x1200"
 #endif
@@ -16,13 +17,14 @@ namespace {
 QByteArray ScreenConfiguration() {
     QByteArray screens;
     int left = 0;
-    for (const QByteArray& size : QByteArray(ORVANDEL_TEST_SCREENS).split(',')) {
-        const QList<QByteArray> sides = size.split('x');
+    for (const QByteArray& screen : QByteArray(ORVANDEL_TEST_SCREENS).split(',')) {
+        const QList<QByteArray> sizeAndRatio = screen.split('@');
+        const QList<QByteArray> sides = sizeAndRatio.value(0).split('x');
         if (!screens.isEmpty()) screens += ", ";
         screens += R"({"name": "screen)" + QByteArray::number(left) + R"(", "x": )" +
                    QByteArray::number(left) + R"(, "y": 0, "width": )" + sides.value(0) +
                    R"(, "height": )" + sides.value(1) +
-                   R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+                   R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" + sizeAndRatio.value(1, "1") + "}";
         left += sides.value(0).toInt();
     }
     return R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [)" +
