@@ -88,8 +88,8 @@ void WindowPresentation::Apply(double scale) {
             shown.setSize(label->sizeHint());
         } else if (qobject_cast<QCheckBox*>(widget) != nullptr && scale != 1.0) {
             const int room = ShownSize().width() - shown.left();
-            // Its box keeps its size, so at half size the text may need a
-            // pixel less to stay whole inside the window.
+            // Its box keeps its size at every scale, so at the smallest
+            // scales its text may need a smaller font to end inside the window.
             while (TextEnd(*static_cast<QCheckBox*>(widget)) > room && font.pixelSize() > 1) {
                 font.setPixelSize(font.pixelSize() - 1);
                 widget->setFont(font);
