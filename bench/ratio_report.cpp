@@ -22,6 +22,7 @@ constexpr Target kTargets[] = {
     {"BM_LineDragMove60", "BM_FullPictureCopy", 0.05},
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.08},
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 60.0},
+    {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 10.0},
     {"BM_Census1000", "BM_FullPictureCopy", 10000.0},
 };
 

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/area_average.h"
+#include "platform/pixel_blocks.h"
 #include "render/headless_scene.h"
 
 namespace orvandel {
@@ -20,6 +21,20 @@ void BM_ReducedAreaRefresh60(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReducedAreaRefresh60);
+
+// The same on a 1920 x 1080 screen at 150 %, rounded to 2, with the window at
+// half size: the picture copied one to one into the area's 1002 x 1002
+// device pixels, the spare column and row repeating the last.
+void BM_SharpAreaRefresh60(benchmark::State& state) {
+    HeadlessScene bench(60);
+    const QImage& picture = bench.Pictures().ScreenPicture.Image();
+    QImage shown(1002, 1002, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RepeatPixels(picture, shown, shown.rect(), 1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SharpAreaRefresh60);
 
 }  // namespace
 }  // namespace orvandel
