@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,13 +45,15 @@ TEST(SharpScreen, TheReducedWindowShowsEveryPicturePixelAsOneDevicePixel) {
         EXPECT_EQ(inkBeyond, 0) << box->text().toStdString() << " is cut";
     }
 
-    for (TPaintBox* box : {f.form->PaintBox1, f.form->PaintBox2, f.form->PaintBox3, f.form->EnlBox,
-                           f.form->magnBox}) {
+    const std::pair<const char*, TPaintBox*> boxes[] = {
+        {"drawing area", f.form->PaintBox1}, {"colour picker", f.form->PaintBox2},
+        {"width picker", f.form->PaintBox3}, {"zoom strip", f.form->EnlBox},
+        {"magnifier switch", f.form->magnBox}};
+    for (const auto& [name, box] : boxes) {
         const QImage surface = box->Surface().Image();
         const QImage shown = DevicePixels(box);
-        ASSERT_GE(shown.width(), surface.width()) << box->objectName().toStdString();
-        EXPECT_EQ(shown.copy(surface.rect()), surface.convertToFormat(QImage::Format_RGB32))
-            << box->objectName().toStdString();
+        ASSERT_GE(shown.width(), surface.width()) << name;
+        EXPECT_EQ(shown.copy(surface.rect()), surface.convertToFormat(QImage::Format_RGB32)) << name;
     }
 }
 
