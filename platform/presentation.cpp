@@ -34,11 +34,17 @@ double FittingScale(QSize designClient, const QMargins& frame, const QRect& avai
     return std::max(scale, kSmallestPresentationScale);
 }
 
+// Sharpness is worth some of the window's size, not half of it: a 4K screen
+// at 200 % that misses the design size by a few rows keeps its near-full
+// scale rather than dropping to 0.5.
+constexpr double kSmallestSharpShare = 2.0 / 3;
+
 double SharpScale(double fitting, qreal devicePixelRatio) {
     if (fitting >= 1.0) return fitting;
     const double whole = std::floor(fitting * devicePixelRatio);
     const double sharp = whole / devicePixelRatio;
-    return whole >= 1 && sharp >= kSmallestPresentationScale ? sharp : fitting;
+    const bool worthIt = sharp >= kSmallestPresentationScale && sharp >= kSmallestSharpShare * fitting;
+    return whole >= 1 && worthIt ? sharp : fitting;
 }
 
 QPoint FramePlacement(QSize frame, const QRect& available) {

@@ -26,8 +26,9 @@ double FittingScale(QSize designClient, const QMargins& frame, const QRect& avai
 // that every picture pixel shows as a sharp k x k block: at a ratio of 2 (a
 // 150 % desktop rounded), 0.5 shows the picture one to one in device
 // pixels, where 0.53 would blur each chord over two. A scale of 1, a ratio
-// too small for any k (k < 1, as at 100 %) and a rounded scale below the
-// smallest legible one keep the scale as it is, and area averaging.
+// too small for any k (k < 1, as at 100 %), a rounded scale below the
+// smallest legible one and one that would take more than a third off the
+// window keep the scale as it is, and area averaging.
 double SharpScale(double fitting, qreal devicePixelRatio);
 
 // Where the frame's top-left corner goes: centred in the available geometry,

@@ -16,7 +16,7 @@ struct ScreenCase {
 
 // The window's scale on screens of every common kind: reduced scales are
 // rounded down to whole device pixels per picture pixel where the ratio
-// allows it and the result stays legible; everything else is as it was.
+// allows it, the result stays legible and the window keeps two thirds of its size; everything else is as it was.
 TEST(SharpScale, RoundsReducedScalesDownToWholeDevicePixelsPerPicturePixel) {
     const ScreenCase cases[] = {
         {{1920, 1080}, 2, {}, 0.5},               // 150 % rounded: 540 / 1019 rounded down
@@ -32,6 +32,7 @@ TEST(SharpScale, RoundsReducedScalesDownToWholeDevicePixelsPerPicturePixel) {
         {{1600, 900}, 1.5, {}, 600.0 / 1019},     // no whole number below 1.5 x 0.59 but 0
         {{1920, 1200}, 1, {}, 1.0},               // fits: nothing changes
         {{3840, 2160}, 2, {}, 1.0},
+        {{3840, 2000}, 2, {}, 1000.0 / 1019},     // 0.5 would halve a window that nearly fits
         {{2400, 2100}, 2, {}, 1.0},
     };
     for (const ScreenCase& c : cases) {
