@@ -149,9 +149,11 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
     __m128i scaledLow = _mm_set_epi64x(static_cast<long long>(scaled + scaledStep), static_cast<long long>(scaled));
     __m128i scaledHigh = _mm_add_epi64(scaledLow, _mm_set1_epi64x(static_cast<long long>(2 * scaledStep)));
     const __m128i scaledFour = _mm_set1_epi64x(static_cast<long long>(4 * scaledStep));
-    const auto major = static_cast<std::int32_t>(majorStep);
-    __m128i majorOffsets = _mm_set_epi32(3 * major, 2 * major, major, 0);
-    const __m128i majorFour = _mm_set1_epi32(4 * major);
+    // Multiples of the step are formed wide and wrapped to 32 bits, as the
+    // lanes then wrap: the offsets of the run's own pixels come out exact.
+    const auto wrapped = [](std::int64_t value) { return static_cast<std::int32_t>(value); };
+    __m128i majorOffsets = _mm_set_epi32(wrapped(3 * majorStep), wrapped(2 * majorStep), wrapped(majorStep), 0);
+    const __m128i majorFour = _mm_set1_epi32(wrapped(4 * majorStep));
     const __m128i minor = _mm_set1_epi32(static_cast<std::int32_t>(minorStep));
     const auto offsetsOfFour = [&] {
         const __m128i low = _mm_mul_epu32(_mm_srli_epi64(scaledLow, kQuotientShift), minor);
