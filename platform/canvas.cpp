@@ -431,6 +431,36 @@ void TCanvas::FillRect(const TRect& r) {
     Damage(clipped);
 }
 
+void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
+    CheckPenWidth(Pen.Width);
+    const TRect clipped = Intersection(r, ClipRect());
+    if (clipped.IsEmpty()) return;
+    const std::int64_t boxWidth = std::int64_t{box.Right} - box.Left;
+    const std::int64_t boxHeight = std::int64_t{box.Bottom} - box.Top;
+    const std::int64_t grow = (Pen.Width - 1) / 2;
+    const bool shaped = boxWidth > 0 && boxHeight > 0 && boxWidth + 2 * grow <= kMaxEllipseSide &&
+                        boxHeight + 2 * grow <= kMaxEllipseSide;
+    if (shaped) ellipse_.Set(boxWidth, boxHeight, Pen.Width);
+    const std::int64_t outerLeft = box.Left - grow;
+    const std::int64_t outerTop = box.Top - grow;
+    const Rows rows(*pixels_);
+    const std::uint32_t rgb = ToQRgb(Brush.Color);
+    for (std::int64_t y = clipped.Top; y < clipped.Bottom; ++y) {
+        std::uint32_t* row = rows[y];
+        const std::int64_t j = y - outerTop;
+        const Span covered = shaped && j >= 0 && j < ellipse_.OuterHeight()
+                                 ? Shifted(ellipse_.Row(j).Outer, outerLeft)
+                                 : Span{};
+        if (covered.IsEmpty()) {
+            std::fill(row + clipped.Left, row + clipped.Right, rgb);
+            continue;
+        }
+        std::fill(row + clipped.Left, row + std::clamp<std::int64_t>(covered.First, clipped.Left, clipped.Right), rgb);
+        std::fill(row + std::clamp<std::int64_t>(covered.Last + 1, clipped.Left, clipped.Right), row + clipped.Right, rgb);
+    }
+    Damage(clipped);
+}
+
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
     CopyBlock(dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top,
               std::min(dest.Width(), sourceRect.Width()),

@@ -86,6 +86,10 @@ public:
     void StampEllipses(int width, int height, const PlacementMask& topLefts);
     // Fills with the brush colour, whatever the brush style.
     void FillRect(const TRect& r);
+    // FillRect(r) less the pixels that Ellipse(box) with the current pen
+    // paints, outline and interior: for a filled ellipse drawn next, which
+    // covers them anyway.
+    void FillRectAroundEllipse(const TRect& r, const TRect& box);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
     // CopyRect(box, source, box) for the width x height box at each top-left

@@ -31,11 +31,13 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour)
     TCanvas& canvas = target.Canvas();
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kBackground;
-    canvas.FillRect({0, 0, target.Width(), target.Height()});
+    canvas.Pen.Width = 1;
+    // The disc paints every pixel of its box's ellipse, so the background
+    // goes only around it.
+    canvas.FillRectAroundEllipse({0, 0, target.Width(), target.Height()}, kDiscBox);
 
     // The disc's outline keeps whatever pen colour the canvas holds; the
     // circle drawn last paints over it.
-    canvas.Pen.Width = 1;
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(kDiscBox);
 

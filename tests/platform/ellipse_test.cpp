@@ -155,5 +155,35 @@ TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
     }
 }
 
+TEST(Ellipse, FillAroundLeavesWhatTheEllipseWouldPaint) {
+    TBitmap bitmap(64, 48);
+    TCanvas& canvas = bitmap.Canvas();
+    DamageLog damage;
+    damage.Attach(canvas);
+    const TRect area = {3, -4, 60, 45};
+    for (const TRect& box : kShapes) {
+        for (int penWidth = 1; penWidth <= 5; ++penWidth) {
+            SCOPED_TRACE("box " + std::to_string(box.Left) + "," + std::to_string(box.Top) + "," +
+                         std::to_string(box.Right) + "," + std::to_string(box.Bottom) + " pen " +
+                         std::to_string(penWidth));
+            canvas.Brush.Color = clGreen;
+            canvas.FillRect(canvas.ClipRect());
+            canvas.Pen.Width = penWidth;
+            canvas.Brush.Color = clBlack;
+            damage.Boxes.clear();
+            canvas.FillRectAroundEllipse(area, box);
+            const TRect ring = box.IsEmpty() ? box : Grown(box, (penWidth - 1) / 2);
+            int wrong = 0;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const bool filled = area.Contains(x, y) && !Inside(ring, x, y);
+                    if (bitmap.Pixel(x, y) != (filled ? clBlack : clGreen)) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(damage.Boxes, (std::vector<TRect>{{3, 0, 60, 45}}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvandel
