@@ -467,6 +467,25 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
               std::min(dest.Height(), sourceRect.Height()));
 }
 
+void TCanvas::CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source) {
+    // Row y of the second copy reads only row y of middle, which the first
+    // copy has finished by then, so going row by row changes no pixel.
+    const TRect first = Intersection(Intersection(r, middle.ClipRect()), source.ClipRect());
+    const TRect second = Intersection(Intersection(r, ClipRect()), middle.ClipRect());
+    const Rows to(*pixels_);
+    const Rows through(*middle.pixels_);
+    const ConstRows from(*source.pixels_);
+    const auto copy = [](std::uint32_t* target, const std::uint32_t* origin, const TRect& box) {
+        std::memmove(target + box.Left, origin + box.Left, static_cast<std::size_t>(box.Width()) * sizeof(std::uint32_t));
+    };
+    for (std::int64_t y = std::min(first.Top, second.Top); y < std::max(first.Bottom, second.Bottom); ++y) {
+        if (!first.IsEmpty() && y >= first.Top && y < first.Bottom) copy(through[y], from[y], first);
+        if (!second.IsEmpty() && y >= second.Top && y < second.Bottom) copy(to[y], through[y], second);
+    }
+    if (!first.IsEmpty()) middle.Damage(first);
+    if (!second.IsEmpty()) Damage(second);
+}
+
 void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
                         const PlacementMask& topLefts) {
     if (width <= 0 || height <= 0 || topLefts.Empty()) return;

@@ -92,6 +92,9 @@ public:
     void FillRectAroundEllipse(const TRect& r, const TRect& box);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // middle.CopyRect(r, source, r), then CopyRect(r, middle, r), row by
+    // row: each row of middle is copied on while it is still in cache.
+    void CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source);
     // CopyRect(box, source, box) for the width x height box at each top-left
     // corner in the mask: the pixels of their union, each copied once.
     void CopyBoxes(const TCanvas& source, int width, int height, const PlacementMask& topLefts);

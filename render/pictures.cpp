@@ -27,6 +27,16 @@ void FlushScreen(PictureSet& pictures) {
 
 void RefreshAll(PictureSet& pictures) {
     AddRestoreRect(pictures, kFullRect);
+    const TRect restored = pictures.RestoreRegion.Box();
+    // Unless a flush is pending beyond it, the flush copies the box just
+    // restored, and both copies go in one pass.
+    if (!pictures.FlushRegion.Pending() || Union(pictures.FlushRegion.Box(), restored) == restored) {
+        pictures.RestoreRegion.Take();
+        pictures.FlushRegion.Take();
+        pictures.DrawingArea->CopyRectThrough(restored, pictures.ScreenPicture.Canvas(),
+                                              pictures.BasePicture.Canvas());
+        return;
+    }
     RestoreScreen(pictures);
     FlushScreen(pictures);
 }
