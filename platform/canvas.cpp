@@ -158,8 +158,9 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
     const auto offsetsOfFour = [&] {
         const __m128i low = _mm_mul_epu32(_mm_srli_epi64(scaledLow, kQuotientShift), minor);
         const __m128i high = _mm_mul_epu32(_mm_srli_epi64(scaledHigh, kQuotientShift), minor);
-        const __m128i minorOffsets = _mm_unpacklo_epi64(_mm_shuffle_epi32(low, _MM_SHUFFLE(3, 1, 2, 0)),
-                                                        _mm_shuffle_epi32(high, _MM_SHUFFLE(3, 1, 2, 0)));
+        // The products' low halves, gathered in one float shuffle rather than three integer ones.
+        const __m128i minorOffsets = _mm_castps_si128(
+            _mm_shuffle_ps(_mm_castsi128_ps(low), _mm_castsi128_ps(high), _MM_SHUFFLE(2, 0, 2, 0)));
         const __m128i offsets = _mm_add_epi32(minorOffsets, majorOffsets);
         scaledLow = _mm_add_epi64(scaledLow, scaledFour);
         scaledHigh = _mm_add_epi64(scaledHigh, scaledFour);
