@@ -456,8 +456,10 @@ void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
             std::fill(row + clipped.Left, row + clipped.Right, rgb);
             continue;
         }
-        std::fill(row + clipped.Left, row + std::clamp<std::int64_t>(covered.First, clipped.Left, clipped.Right), rgb);
-        std::fill(row + std::clamp<std::int64_t>(covered.Last + 1, clipped.Left, clipped.Right), row + clipped.Right, rgb);
+        const std::int64_t before = std::clamp<std::int64_t>(covered.First, clipped.Left, clipped.Right);
+        const std::int64_t after = std::clamp<std::int64_t>(covered.Last + 1, clipped.Left, clipped.Right);
+        std::fill(row + clipped.Left, row + before, rgb);
+        std::fill(row + after, row + clipped.Right, rgb);
     }
     Damage(clipped);
 }
@@ -477,7 +479,8 @@ void TCanvas::CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& so
     const Rows through(*middle.pixels_);
     const ConstRows from(*source.pixels_);
     const auto copy = [](std::uint32_t* target, const std::uint32_t* origin, const TRect& box) {
-        std::memmove(target + box.Left, origin + box.Left, static_cast<std::size_t>(box.Width()) * sizeof(std::uint32_t));
+        std::memmove(target + box.Left, origin + box.Left,
+                     static_cast<std::size_t>(box.Width()) * sizeof(std::uint32_t));
     };
     for (std::int64_t y = std::min(first.Top, second.Top); y < std::max(first.Bottom, second.Bottom); ++y) {
         if (!first.IsEmpty() && y >= first.Top && y < first.Bottom) copy(through[y], from[y], first);

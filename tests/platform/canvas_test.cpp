@@ -158,7 +158,8 @@ TEST(CopyRect, CopiesOneToOneClippedToBothSurfaces) {
 
 // Surfaces of three sizes, so that each clips the rows or columns of another.
 TEST(CopyRect, ThroughAMiddleCanvasLeavesWhatTwoCopiesInTurnLeave) {
-    const TRect boxes[] = {{0, 0, 9, 9}, {1, 2, 4, 7}, {-3, -1, 5, 3}, {2, 4, 20, 20}, {6, 0, 8, 9}, {3, 3, 3, 8}};
+    const TRect boxes[] = {{0, 0, 9, 9},   {1, 2, 4, 7}, {-3, -1, 5, 3},
+                           {2, 4, 20, 20}, {6, 0, 8, 9}, {3, 3, 3, 8}};
     for (const TRect& box : boxes) {
         SCOPED_TRACE(std::to_string(box.Left) + "," + std::to_string(box.Top) + "," +
                      std::to_string(box.Right) + "," + std::to_string(box.Bottom));
@@ -177,7 +178,8 @@ TEST(CopyRect, ThroughAMiddleCanvasLeavesWhatTwoCopiesInTurnLeave) {
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 5; ++x) EXPECT_EQ(dest[1].Pixel(x, y), dest[0].Pixel(x, y)) << x << "," << y;
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 8; ++x) EXPECT_EQ(middle[1].Pixel(x, y), middle[0].Pixel(x, y)) << x << "," << y;
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(middle[1].Pixel(x, y), middle[0].Pixel(x, y)) << x << "," << y;
         EXPECT_EQ(damage[1][0], damage[0][0]);
         EXPECT_EQ(damage[1][1], damage[0][1]);
     }
