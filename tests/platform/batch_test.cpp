@@ -42,11 +42,10 @@ struct BatchCase {
     int penWidth;
 };
 
-class EllipseBatch : public ::testing::TestWithParam<BatchCase> {};
-
-TEST_P(EllipseBatch, StampLeavesThePixelsOfOneColouredEllipsesDrawnOneByOne) {
-    const BatchCase& c = GetParam();
-    const auto corners = ScatteredCorners(7, 400);
+// Stamps one ellipse of the case's size at every corner and draws the same
+// ellipses one by one on a second surface: the pixels must agree, and the
+// stamp reports one damage box around all it painted.
+void ExpectStampAsEllipsesOneByOne(const BatchCase& c, const std::vector<TPoint>& corners) {
     TBitmap stamped(150, 120);
     TBitmap single(150, 120);
     for (TBitmap* b : {&stamped, &single}) Paint(*b, 0x3366CC, 0x3366CC, c.penWidth);
@@ -59,21 +58,16 @@ TEST_P(EllipseBatch, StampLeavesThePixelsOfOneColouredEllipsesDrawnOneByOne) {
     EXPECT_EQ(damage.Boxes[0], test::BoundsOfAllBut(stamped, clBlack));
 }
 
+class EllipseBatch : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(EllipseBatch, StampLeavesThePixelsOfOneColouredEllipsesDrawnOneByOne) {
+    ExpectStampAsEllipsesOneByOne(GetParam(), ScatteredCorners(7, 400));
+}
+
 // So few that they cover less than a quarter of the surface: painted one by
 // one rather than as a union, across the edges too.
 TEST_P(EllipseBatch, StampOfFewEllipsesLeavesThePixelsOfEllipsesDrawnOneByOne) {
-    const BatchCase& c = GetParam();
-    const auto corners = ScatteredCorners(5, 12);
-    TBitmap stamped(150, 120);
-    TBitmap single(150, 120);
-    for (TBitmap* b : {&stamped, &single}) Paint(*b, 0x3366CC, 0x3366CC, c.penWidth);
-    DamageLog damage;
-    damage.Attach(stamped.Canvas());
-    stamped.Canvas().StampEllipses(c.width, c.height, MaskOf(corners, 150, 120, 80));
-    for (const TPoint& at : corners) single.Canvas().Ellipse(at.X, at.Y, at.X + c.width, at.Y + c.height);
-    EXPECT_EQ(stamped.Image(), single.Image());
-    ASSERT_EQ(damage.Boxes.size(), 1u);
-    EXPECT_EQ(damage.Boxes[0], test::BoundsOfAllBut(stamped, clBlack));
+    ExpectStampAsEllipsesOneByOne(GetParam(), ScatteredCorners(5, 12));
 }
 
 TEST_P(EllipseBatch, EllipsesDrawInTurnWithOutlineAndFillApart) {
