@@ -18,6 +18,7 @@
 #include "cli_process.h"
 #include "command_conventions.h"
 #include "folder_state.h"
+#include "non_regular_files.h"
 #include "permission_override.h"
 #include "picture_differences.h"
 #include "platform/bitmap.h"
@@ -26,7 +27,6 @@
 #include "render/scene.h"
 #include "render/statistics_panel.h"
 #include "save_faults.h"
-#include "special_files.h"
 
 namespace orvandel {
 namespace {

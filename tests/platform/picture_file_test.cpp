@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 
 #include "image_file_reader.h"
-#include "platform/bitmap.h"
+#include "non_regular_files.h"
 #include "permission_override.h"
+#include "platform/bitmap.h"
 #include "platform/picture_file.h"
-#include "special_files.h"
 
 namespace orvandel {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "answering_dialog.h"
+#include "non_regular_files.h"
 #include "picture_differences.h"
 #include "render/figure.h"
-#include "special_files.h"
 
 namespace orvandel {
 namespace {
