@@ -47,11 +47,15 @@ void TForm1::ConnectKeys() {
         shortcut->setAutoRepeat(autoRepeat);
         connect(shortcut, &QShortcut::activated, this, [this, command] { Guarded(command); });
     };
+    const auto addWaitingKey = [&](const QKeySequence& keys, std::function<void()> command,
+                                   bool autoRepeat = false) {
+        addKey(keys, [this, command] {
+            if (!MouseHeld()) command();
+        }, autoRepeat);
+    };
     const auto addCommand = [&](QAbstractButton* control, const QKeySequence& keys,
                                 const QString& what) {
-        addKey(keys, [this, control] {
-            if (!MouseHeld()) control->click();
-        });
+        addWaitingKey(keys, [control] { control->click(); });
         control->setToolTip(what + " (" + KeyName(keys) + ")");
     };
     addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a BMP, PNG or SVG file");
@@ -66,29 +70,23 @@ void TForm1::ConnectKeys() {
     // One step is a short press on the edge count: the step at the press,
     // the crossings at the release.
     const auto step = [this](TMouseButton button) {
-        if (MouseHeld()) return;
         stepper_->Label1MouseDown(button);
         stepper_->Label1MouseUp();
     };
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)})
-        addKey(keys, [step] { step(TMouseButton::mbLeft); }, true);
+        addWaitingKey(keys, [step] { step(TMouseButton::mbLeft); }, true);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)})
-        addKey(keys, [step] { step(TMouseButton::mbRight); }, true);
+        addWaitingKey(keys, [step] { step(TMouseButton::mbRight); }, true);
     Label1->setToolTip("Edges: the left button or " + KeyName(QKeySequence(Qt::Key_Plus)) +
                        " adds one, the right button or " + KeyName(QKeySequence(Qt::Key_Minus)) +
                        " takes one away; hold the button to keep counting");
 
     // The magnifier and the pen pickers, each as a click on its control.
-    const auto addPick = [&](const QKeySequence& keys, std::function<void()> pick) {
-        addKey(keys, [this, pick] {
-            if (!MouseHeld()) pick();
-        });
-    };
     const QKeySequence magnifierKey(Qt::Key_M);
-    addPick(magnifierKey, [this] { magnBoxMouseDown(); });
+    addWaitingKey(magnifierKey, [this] { magnBoxMouseDown(); });
     magnBox->setToolTip("Magnifier on or off (" + KeyName(magnifierKey) + ")");
     const QKeySequence zoomKey(Qt::Key_Z);
-    addPick(zoomKey, [this] {
+    addWaitingKey(zoomKey, [this] {
         const int cellWidth = EnlBox->Surface().Width() / 3;
         EnlBoxMouseDown((lens_.ZoomChoice + 1) % 3 * cellWidth);
     });
@@ -100,12 +98,12 @@ void TForm1::ConnectKeys() {
         scene_->Pen.PenColorIndex = std::uint8_t((scene_->Pen.PenColorIndex + by + count) % count);
         PaintBox2Paint();
     };
-    addPick(nextColor, [stepColor] { stepColor(1); });
-    addPick(previousColor, [stepColor] { stepColor(-1); });
+    addWaitingKey(nextColor, [stepColor] { stepColor(1); });
+    addWaitingKey(previousColor, [stepColor] { stepColor(-1); });
     PaintBox2->setToolTip("Pen color (" + KeyName(nextColor) + " for the next, " +
                           KeyName(previousColor) + " for the one before)");
     const QKeySequence widthKey(Qt::Key_W);
-    addPick(widthKey, [this] {
+    addWaitingKey(widthKey, [this] {
         scene_->Pen.PenWidthChoice = std::uint8_t(scene_->Pen.PenWidthChoice % 3 + 1);
         PaintBox3->Invalidate();
     });
@@ -113,9 +111,7 @@ void TForm1::ConnectKeys() {
 
     // Undo and redo of the committed lines wait like the commands.
     const auto addLineHistory = [&](const QKeySequence& keys, std::optional<TRect> (*step)(Scene&)) {
-        addKey(keys, [this, step] {
-            if (!MouseHeld()) ShowLineHistoryStep(step(*scene_));
-        }, true);
+        addWaitingKey(keys, [this, step] { ShowLineHistoryStep(step(*scene_)); }, true);
     };
     const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
     const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
