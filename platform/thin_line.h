@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+
+#include "platform/line_raster.h"
+#include "platform/rect.h"
+
+namespace orvandel {
+
+// Paints the steps of a one-pixel line's run, which must lie in the image,
+// and returns the box they cover.
+TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb);
+
+}  // namespace orvandel
