@@ -202,6 +202,22 @@ TEST(LineTo, ScatteredLinesPaintTheReferencePixels) {
     }
 }
 
+// The stamp's picture at every reference step whose brush can reach a
+// width x height surface, clipped to it.
+PixelSet ReferenceWideLine(const FarLine& line, const StampCase& stamp, int width, int height) {
+    PixelSet expected;
+    for (const auto& [x, y] :
+         ReferenceLine(line.From.X, line.From.Y, line.To.X, line.To.Y, {-3, -3, width + 3, height + 3}))
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 7; ++column) {
+                const int px = x + column - 3;
+                const int py = y + row - 3;
+                if (stamp.Picture[row][column] == '#' && px >= 0 && px < width && py >= 0 && py < height)
+                    expected.insert({px, py});
+            }
+    return expected;
+}
+
 TEST(LineTo, FarOffWideLineStampsTheVisibleSteps) {
     for (const StampCase& stamp : kStamps) {
         for (const FarLine& line : kFarLines) {
@@ -211,18 +227,32 @@ TEST(LineTo, FarOffWideLineStampsTheVisibleSteps) {
             bitmap.Canvas().Pen = {clWhite, stamp.Width};
             bitmap.Canvas().MoveTo(line.From.X, line.From.Y);
             bitmap.Canvas().LineTo(line.To.X, line.To.Y);
-            PixelSet expected;
-            for (const auto& [x, y] :
-                 ReferenceLine(line.From.X, line.From.Y, line.To.X, line.To.Y, {-3, -3, 67, 51}))
-                for (int row = 0; row < 7; ++row)
-                    for (int column = 0; column < 7; ++column) {
-                        const int px = x + column - 3;
-                        const int py = y + row - 3;
-                        if (stamp.Picture[row][column] == '#' && px >= 0 && px < 64 && py >= 0 &&
-                            py < 48)
-                            expected.insert({px, py});
-                    }
-            EXPECT_EQ(PixelsOf(bitmap, clWhite), expected);
+            EXPECT_EQ(PixelsOf(bitmap, clWhite), ReferenceWideLine(line, stamp, 64, 48));
+        }
+    }
+}
+
+// Wide lines of every slope whose brushes stay inside the surface, touch
+// its edges or reach out of it, each on a fresh surface; the damage is the
+// box of what they paint.
+TEST(LineTo, ScatteredWideLinesStampTheReferenceSteps) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-4, 44);
+    for (const StampCase& stamp : kStamps) {
+        for (int k = 0; k < 100; ++k) {
+            const FarLine line{{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}};
+            SCOPED_TRACE("width " + std::to_string(stamp.Width) + " " + std::to_string(line.From.X) + "," +
+                         std::to_string(line.From.Y) + " -> " + std::to_string(line.To.X) + "," +
+                         std::to_string(line.To.Y));
+            TBitmap bitmap(41, 41);
+            DamageLog damage;
+            damage.Attach(bitmap.Canvas());
+            bitmap.Canvas().Pen = {clWhite, stamp.Width};
+            bitmap.Canvas().MoveTo(line.From.X, line.From.Y);
+            bitmap.Canvas().LineTo(line.To.X, line.To.Y);
+            EXPECT_EQ(PixelsOf(bitmap, clWhite), ReferenceWideLine(line, stamp, 41, 41));
+            const TRect painted = test::BoundsOfAllBut(bitmap, clBlack);
+            EXPECT_EQ(damage.Boxes, painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
         }
     }
 }
