@@ -1,7 +1,10 @@
 #include "ui/magnifier_lens.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+
+#include <emmintrin.h>
 
 #include "geometry/checked.h"
 #include "render/pictures.h"
@@ -41,18 +44,41 @@ EnlargedFigure Enlarged(const PolygonModel& model, int s, std::int16_t ox, std::
 // beyond the radius; what is skipped would not have changed a pixel.
 constexpr double kLineReach = 100;
 
-// Marks the chords from vertex i whose line passes within kLineReach. Kept
-// apart from the quadratic, this loop stays a short run of double arithmetic.
-void MarkChordsNearLens(const EnlargedFigure& figure, int count, int i,
-                        std::array<bool, kMaxEdgeCount>& near) {
-    const double ax = figure[i].X;
-    const double ay = figure[i].Y;
-    for (int j = i + 1; j < count; ++j) {
-        const double dx = figure[j].X - ax;
-        const double dy = figure[j].Y - ay;
-        const double cross = ax * dy - ay * dx;
-        near[j] = cross * cross <= kLineReach * kLineReach * (dx * dx + dy * dy);
+// The enlarged vertices in double, one array per axis, with room for the
+// second of a pair of loads to read past the last vertex.
+struct FigureColumns {
+    alignas(16) std::array<double, kMaxEdgeCount + 1> X{};
+    alignas(16) std::array<double, kMaxEdgeCount + 1> Y{};
+};
+
+FigureColumns Columns(const EnlargedFigure& figure, int count) {
+    FigureColumns columns;
+    for (int k = 0; k < count; ++k) {
+        columns.X[k] = figure[k].X;
+        columns.Y[k] = figure[k].Y;
     }
+    return columns;
+}
+
+// Bit j is set for the chords from vertex i to j > i whose line passes
+// within kLineReach: cross^2 <= reach^2 * |d|^2, cross = a x d. Two chords
+// go through each SSE2 step; the operations are the scalar ones in the same
+// order, so each chord is judged exactly as one by one.
+std::uint64_t ChordsNearLens(const FigureColumns& columns, int count, int i) {
+    const __m128d ax = _mm_set1_pd(columns.X[i]);
+    const __m128d ay = _mm_set1_pd(columns.Y[i]);
+    const __m128d reach = _mm_set1_pd(kLineReach * kLineReach);
+    std::uint64_t near = 0;
+    for (int j = i + 1; j < count; j += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(&columns.X[j]), ax);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(&columns.Y[j]), ay);
+        const __m128d cross = _mm_sub_pd(_mm_mul_pd(ax, dy), _mm_mul_pd(ay, dx));
+        const __m128d length = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+        const __m128d inside = _mm_cmple_pd(_mm_mul_pd(cross, cross), _mm_mul_pd(reach, length));
+        near |= static_cast<std::uint64_t>(_mm_movemask_pd(inside)) << j;
+    }
+    // The pair past the last vertex may have read the padding.
+    return near & ((std::uint64_t{1} << count) - 1);
 }
 
 // The test is written so that NaN also ends at 0.
@@ -123,11 +149,10 @@ void DrawLens(Scene& scene, const LensState& lens) {
     const auto oy = CheckedNarrow<std::int16_t>((lens.LensY - kCentre) * s, "lens offset y");
     const int n = scene.Model.EdgeCount;
     const EnlargedFigure figure = Enlarged(scene.Model, s, ox, oy);
-    std::array<bool, kMaxEdgeCount> near{};
+    const FigureColumns columns = Columns(figure, n);
     for (int i = 0; i < n - 1; ++i) {
-        MarkChordsNearLens(figure, n, i, near);
-        for (int j = i + 1; j < n; ++j) {
-            if (near[j]) DrawChordPiece(canvas, lens, figure[i], figure[j]);
+        for (std::uint64_t near = ChordsNearLens(columns, n, i); near != 0; near &= near - 1) {
+            DrawChordPiece(canvas, lens, figure[i], figure[std::countr_zero(near)]);
         }
     }
     FlushScreen(pictures);
