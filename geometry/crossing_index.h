@@ -19,11 +19,13 @@ inline constexpr int kMaxCrossingCount = 10000;
 // (linear probing, Fibonacci hashing of the cell) keyed by the cell nearest
 // to its exact coordinates. A match is less than the tolerance away, so it
 // lies in the point's own cell unless the point is that near an edge of it;
-// most look-ups search one cell, none more than a 2 x 2 block. Entries are
-// never removed, so a probe sequence ends at the first empty slot. The
-// storage is fixed, so a search allocates nothing.
+// most look-ups search one cell, none more than a 2 x 2 block. Cells are
+// about 1e-4 px wide, so only 1 look-up in 250 comes that near an edge,
+// while distinct crossings (at least 1.6e-4 px apart) rarely share a cell.
+// Entries are never removed, so a probe sequence ends at the first empty
+// slot. The storage is fixed, so a search allocates nothing.
 struct CrossingIndex {
-    static constexpr int kCellSpan = 64;
+    static constexpr int kCellSpan = 1024;
     static constexpr int kSlotBits = 15;
     static constexpr int kSlotCount = 1 << kSlotBits;  // keeps the load below one third
 
@@ -45,8 +47,9 @@ inline constexpr double kCellsPerPixel = 1 / (CrossingIndex::kCellSpan * kCoinci
 
 // A match lies less than this many cells away in each coordinate: the
 // tolerance and a little slack for rounding the scaled positions, which
-// err by under 1e-7 cells.
-inline constexpr double kReachInCells = 1.0 / CrossingIndex::kCellSpan + 1.0 / 1024;
+// err by under 1e-8 cells (crossings lie within 1e3 px of the centre, 1e7
+// cells).
+inline constexpr double kReachInCells = 1.0 / CrossingIndex::kCellSpan + 1.0 / (1 << 20);
 
 // Positions are scaled to cell units, and a cell's centre is an integer:
 // rounding to nearest is one instruction where floor is several. A match of

@@ -1,6 +1,7 @@
 #include "geometry/crossings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,31 @@ struct SectorRange {
     }
 };
 
+// Crossings found are registered in batches, in the order found. A look-up
+// waits on loads from the index and takes branches that are hard to
+// predict; amid the search each mispredicted branch also waits on the
+// search's division, while in a loop of their own the look-ups of
+// successive crossings overlap. The batch (16 KiB) stays in the L1 cache.
+class PendingCrossings {
+public:
+    explicit PendingCrossings(CrossingTable& table) : table_(table) {}
+
+    void Add(PrecisePoint p) {
+        points_[count_++] = p;
+        if (count_ == points_.size()) Register();
+    }
+
+    void Register() {
+        for (std::size_t i = 0; i < count_; ++i) RegisterCrossing(table_, points_[i].X, points_[i].Y);
+        count_ = 0;
+    }
+
+private:
+    CrossingTable& table_;
+    std::array<PrecisePoint, 1024> points_;
+    std::size_t count_ = 0;
+};
+
 SectorRange SectorRangeOf(const ExactPolygon& polygon, const Chord& chord) {
     SectorRange range;
     range.Keep(polygon.Vertices(1), chord, -kRayTolerance - kSectorMargin, true);
@@ -127,6 +153,7 @@ bool InFirstSector(const ExactPolygon& polygon, PrecisePoint p) {
 void FindCrossings(CrossingTable& table, const PolygonModel& model) {
     ResetCrossingTable(table);
     const ExactPolygon polygon = MakeExactPolygon(model.EdgeCount);
+    PendingCrossings pending(table);
     Chord chord{};
     SectorRange range;
     int chordA = 0;
@@ -151,10 +178,11 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
             }
             if (place == SectorPlace::TooNearA) break;
             if (const auto p = CrossingAt(chord, meeting, t); p && InFirstSector(polygon, *p)) {
-                RegisterCrossing(table, p->X, p->Y);
+                pending.Add(*p);
             }
         }
     });
+    pending.Register();
 }
 
 }  // namespace orvandel
