@@ -8,22 +8,15 @@
 
 #include "geometry/checked.h"
 #include "render/pictures.h"
+#include "ui/lens_chord_piece.h"
 
 namespace orvandel {
 namespace {
 
-constexpr int kLensRadius = 55;
 constexpr TColor kRingColour = 0x000060;
 
-// The strokes' pixels depend on single roundings: every value of the
-// quadratic is stored as a float, each computed in this wider format.
+// A vertex's position is stored as a float, computed in this wider format.
 using Wide = long double;
-
-// An enlarged vertex, relative to the lens centre.
-struct LensPoint {
-    float X;
-    float Y;
-};
 
 using EnlargedFigure = std::array<LensPoint, kMaxEdgeCount>;
 
@@ -81,39 +74,18 @@ std::uint64_t ChordsNearLens(const FigureColumns& columns, int count, int i) {
     return near & ((std::uint64_t{1} << count) - 1);
 }
 
-// The test is written so that NaN also ends at 0.
-float ClampedToChord(float t) {
-    if (t > 1) t = 1;
-    if (!(t >= 0)) t = 0;
-    return t;
+int StrokeEnd(std::int16_t centre, std::int64_t offset) {
+    return CheckedNarrow<std::int16_t>(centre + offset, "lens stroke end");
 }
 
-int StrokeEnd(std::int16_t centre, float a, float t, float d) {
-    return CheckedNarrow<std::int16_t>(centre + std::llrint(Wide{a} + Wide{t} * d),
-                                       "lens stroke end");
-}
-
-// The part of chord a-b inside the lens circle, by intersecting its line
-// with the circle and clamping the two parameters to the chord.
+// Both parameters clamped to the same end: the chord stops short of the
+// circle and the stroke would paint nothing. Its end, a chord end, can lie
+// beyond 16 bits when the lens is far out, so it is not formed at all.
 void DrawChordPiece(TCanvas& canvas, const LensState& lens, LensPoint a, LensPoint b) {
-    // A float difference is the exact one rounded once, as the wider format
-    // would give it: 64 bits are enough for the second rounding to agree.
-    const LensPoint d{b.X - a.X, b.Y - a.Y};
-    const auto qa = static_cast<float>(Wide{d.X} * d.X + Wide{d.Y} * d.Y);
-    const auto qb = static_cast<float>(2 * (Wide{a.X} * d.X + Wide{a.Y} * d.Y));
-    const auto qc =
-        static_cast<float>(Wide{a.X} * a.X + Wide{a.Y} * a.Y - kLensRadius * kLensRadius);
-    const auto disc = static_cast<float>(Wide{qb} * qb - 4 * Wide{qa} * qc);
-    if (!(disc > 0)) return;
-    const auto r = static_cast<float>(std::sqrt(Wide{disc}));
-    const float t1 = ClampedToChord(static_cast<float>((-Wide{qb} - r) / (2 * Wide{qa})));
-    const float t2 = ClampedToChord(static_cast<float>((-Wide{qb} + r) / (2 * Wide{qa})));
-    // Both parameters clamped to the same end: the chord stops short of the
-    // circle and the stroke would paint nothing. Its end, a chord end, can lie
-    // beyond 16 bits when the lens is far out, so it is not formed at all.
-    if (t1 == t2) return;
-    canvas.MoveTo(StrokeEnd(lens.LensX, a.X, t1, d.X), StrokeEnd(lens.LensY, a.Y, t1, d.Y));
-    canvas.LineTo(StrokeEnd(lens.LensX, a.X, t2, d.X), StrokeEnd(lens.LensY, a.Y, t2, d.Y));
+    const LensPiece piece = ChordPiece(a, b);
+    if (!piece.Crosses || piece.T1 == piece.T2) return;
+    canvas.MoveTo(StrokeEnd(lens.LensX, piece.X1), StrokeEnd(lens.LensY, piece.Y1));
+    canvas.LineTo(StrokeEnd(lens.LensX, piece.X2), StrokeEnd(lens.LensY, piece.Y2));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include <QClipboard>
@@ -13,6 +16,7 @@
 #include "picture_differences.h"
 #include "platform/qt_rect.h"
 #include "render/figure.h"
+#include "ui/lens_chord_piece.h"
 #include "window_fixture.h"
 
 namespace orvandel {
@@ -99,45 +103,106 @@ TEST(Lens, ShowsTheChordsCutToItsCircle) {
     }
 }
 
-// Every chord worked through the quadratic on its own, as the lens is
-// described: the reference for the drawing's shortcuts, which must not
-// change a pixel.
-std::vector<Stroke> ReferenceStrokes(const PolygonModel& model, int s, int x, int y) {
+// One chord worked through the quadratic on its own, as the lens is
+// described, with the ends relative to the lens centre.
+struct ReferencePiece {
+    bool crosses = false;
+    float t1 = 0;
+    float t2 = 0;
+    Stroke stroke;
+};
+
+ReferencePiece ReferenceChord(float ax, float ay, float bx, float by) {
     using Wide = long double;
-    const int ox = (x - 500) * s;
-    const int oy = (y - 500) * s;
     auto clamped = [](float t) {
         if (t > 1) t = 1;
         if (!(t >= 0)) t = 0;
         return t;
     };
+    const auto dx = static_cast<float>(Wide{bx} - ax);
+    const auto dy = static_cast<float>(Wide{by} - ay);
+    const auto a = static_cast<float>(Wide{dx} * dx + Wide{dy} * dy);
+    const auto b = static_cast<float>(2 * (Wide{ax} * dx + Wide{ay} * dy));
+    const auto c = static_cast<float>(Wide{ax} * ax + Wide{ay} * ay - 3025);
+    const auto disc = static_cast<float>(Wide{b} * b - 4 * Wide{a} * c);
+    if (!(disc > 0)) return {};
+    const auto r = static_cast<float>(std::sqrt(Wide{disc}));
+    const float t1 = clamped(static_cast<float>((-Wide{b} - r) / (2 * Wide{a})));
+    const float t2 = clamped(static_cast<float>((-Wide{b} + r) / (2 * Wide{a})));
+    auto end = [&](float t) {
+        return TPoint{static_cast<int>(std::llrint(Wide{ax} + Wide{t} * dx)),
+                      static_cast<int>(std::llrint(Wide{ay} + Wide{t} * dy))};
+    };
+    return {true, t1, t2, {end(t1), end(t2)}};
+}
+
+// Every chord through the reference: what the drawing's shortcuts must not
+// change a pixel of.
+std::vector<Stroke> ReferenceStrokes(const PolygonModel& model, int s, int x, int y) {
+    using Wide = long double;
+    const int ox = (x - 500) * s;
+    const int oy = (y - 500) * s;
     std::vector<Stroke> strokes;
     for (int i = 1; i < model.EdgeCount; ++i) {
         for (int j = i + 1; j <= model.EdgeCount; ++j) {
             const Vertex& u = model.Vertices(i);
             const Vertex& v = model.Vertices(j);
-            const auto ax = static_cast<float>(Wide(s) * u.X - ox);
-            const auto ay = static_cast<float>(-(Wide(s) * u.Y) - oy);
-            const auto bx = static_cast<float>(Wide(s) * v.X - ox);
-            const auto by = static_cast<float>(-(Wide(s) * v.Y) - oy);
-            const auto dx = static_cast<float>(Wide{bx} - ax);
-            const auto dy = static_cast<float>(Wide{by} - ay);
-            const auto a = static_cast<float>(Wide{dx} * dx + Wide{dy} * dy);
-            const auto b = static_cast<float>(2 * (Wide{ax} * dx + Wide{ay} * dy));
-            const auto c = static_cast<float>(Wide{ax} * ax + Wide{ay} * ay - 3025);
-            const auto disc = static_cast<float>(Wide{b} * b - 4 * Wide{a} * c);
-            if (!(disc > 0)) continue;
-            const auto r = static_cast<float>(std::sqrt(Wide{disc}));
-            auto end = [&](Wide t) {
-                const float held = clamped(static_cast<float>(t));
-                return TPoint{x + static_cast<int>(std::llrint(Wide{ax} + Wide{held} * dx)),
-                              y + static_cast<int>(std::llrint(Wide{ay} + Wide{held} * dy))};
-            };
-            strokes.push_back(
-                {end((-Wide{b} - r) / (2 * Wide{a})), end((-Wide{b} + r) / (2 * Wide{a}))});
+            const ReferencePiece piece = ReferenceChord(
+                static_cast<float>(Wide(s) * u.X - ox), static_cast<float>(-(Wide(s) * u.Y) - oy),
+                static_cast<float>(Wide(s) * v.X - ox), static_cast<float>(-(Wide(s) * v.Y) - oy));
+            if (!piece.crosses) continue;
+            strokes.push_back({{x + piece.stroke.from.X, y + piece.stroke.from.Y},
+                               {x + piece.stroke.to.X, y + piece.stroke.to.Y}});
         }
     }
     return strokes;
+}
+
+void ExpectReferencePiece(LensPoint a, LensPoint b) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << a.X << ", " << a.Y << " -> " << b.X << ", " << b.Y);
+    const ReferencePiece expected = ReferenceChord(a.X, a.Y, b.X, b.Y);
+    const LensPiece piece = ChordPiece(a, b);
+    ASSERT_EQ(piece.Crosses, expected.crosses);
+    if (!expected.crosses) return;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(piece.T1), std::bit_cast<std::uint32_t>(expected.t1));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(piece.T2), std::bit_cast<std::uint32_t>(expected.t2));
+    if (expected.t1 == expected.t2) return;
+    EXPECT_EQ((TPoint{static_cast<int>(piece.X1), static_cast<int>(piece.Y1)}), expected.stroke.from);
+    EXPECT_EQ((TPoint{static_cast<int>(piece.X2), static_cast<int>(piece.Y2)}), expected.stroke.to);
+}
+
+// Chords whose arithmetic lands on or next to a rounding boundary: a squared
+// length halfway between two floats (4097^2) with a tiny part only the
+// 64-bit format keeps, an end on the circle, a stroke end at a half.
+TEST(LensChord, ValuesAtRoundingBoundariesGiveTheSpecifiedFloats) {
+    const struct {
+        LensPoint a, b;
+    } cases[] = {
+        {{-2000, 0}, {2097, 0x1p-15f}},
+        {{-2000, 0.25f}, {2097, 0.25f + 0x1p-15f}},
+        {{55, 0}, {-300, 7}},
+        {{10.5f, 0}, {200, 0.25f}},
+        {{0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) ExpectReferencePiece(c.a, c.b);
+}
+
+// Chords of every length and place, most of them through or near the
+// circle, at the magnitudes a lens far out meets.
+TEST(LensChord, ScatteredChordsGiveTheSpecifiedFloats) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::uniform_real_distribution<float> exponent(0, 16);
+    for (int k = 0; k < 100000; ++k) {
+        const float reach = std::exp2(exponent(random));
+        const LensPoint through{70 * unit(random), 70 * unit(random)};
+        const LensPoint along{unit(random), unit(random)};
+        const float before = reach * (unit(random) + 1);
+        const float after = reach * unit(random);
+        ExpectReferencePiece({through.X - before * along.X, through.Y - before * along.Y},
+                             {through.X + after * along.X, through.Y + after * along.Y});
+        if (HasFailure()) return;
+    }
 }
 
 TEST(Lens, MatchesTheChordByChordReferenceAcrossTheArea) {
