@@ -73,6 +73,10 @@ std::optional<PrecisePoint> CrossingAt(const Chord& chord, Meeting meeting, doub
 // fixed a, b and c the pairs inside the sector are one run of d, the pairs
 // before it cross too near B and those after it too near A, and the run
 // starts no earlier for the next c than it did for this one.
+//
+// The same range taken kSectorMargin narrower on each side holds only
+// crossings that the exact test accepts, so only those between the two
+// ranges, near a ray, need the exact test.
 constexpr double kSectorMargin = 1e-3;
 
 enum class SectorPlace { TooNearB, Inside, TooNearA };
@@ -128,10 +132,12 @@ private:
     std::size_t count_ = 0;
 };
 
-SectorRange SectorRangeOf(const ExactPolygon& polygon, const Chord& chord) {
+// The range of t along the chord where the distances from the rays' lines
+// exceed the exact test's limits by margin, which is negative to widen it.
+SectorRange SectorRangeOf(const ExactPolygon& polygon, const Chord& chord, double margin) {
     SectorRange range;
-    range.Keep(polygon.Vertices(1), chord, -kRayTolerance - kSectorMargin, true);
-    range.Keep(polygon.Vertices(2), chord, -kRayTolerance + kSectorMargin, false);
+    range.Keep(polygon.Vertices(1), chord, -kRayTolerance + margin, true);
+    range.Keep(polygon.Vertices(2), chord, -kRayTolerance - margin, false);
     return range;
 }
 
@@ -156,13 +162,15 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
     PendingCrossings pending(table);
     Chord chord{};
     SectorRange range;
+    SectorRange surely;
     int chordA = 0;
     int chordB = 0;
     int runStart = 0;
     ForEachSectorRun(model.EdgeCount, [&](int a, int b, int c, int firstD, int lastD) {
         if (a != chordA || b != chordB) {
             chord = ChordFrom(polygon.Vertices(a), polygon.Vertices(b));
-            range = SectorRangeOf(polygon, chord);
+            range = SectorRangeOf(polygon, chord, -kSectorMargin);
+            surely = SectorRangeOf(polygon, chord, kSectorMargin);
             chordA = a;
             chordB = b;
             runStart = 0;
@@ -177,7 +185,8 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
                 continue;
             }
             if (place == SectorPlace::TooNearA) break;
-            if (const auto p = CrossingAt(chord, meeting, t); p && InFirstSector(polygon, *p)) {
+            if (const auto p = CrossingAt(chord, meeting, t);
+                p && (surely.Place(t) == SectorPlace::Inside || InFirstSector(polygon, *p))) {
                 pending.Add(*p);
             }
         }
