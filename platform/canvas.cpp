@@ -365,17 +365,29 @@ void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::i
     // A dot whose outline and fill share one colour is one span a row.
     const bool oneColour = fill && penRgb == brushRgb;
     PaintedBox box;
+    // A shape wholly inside the surface, as the lens's ring and most dots
+    // are, has its spans filled without clipping them.
+    const bool inside = outerLeft >= 0 && outerTop >= 0 && outerLeft + ellipse_.OuterWidth() <= width &&
+                        outerTop + ellipse_.OuterHeight() <= Height();
+    const auto paint = [&](std::int64_t y, Span span, std::uint32_t rgb) {
+        if (!inside) {
+            PaintSpan(rows, width, y, span, rgb, box);
+        } else if (!span.IsEmpty()) {
+            FillPixels(rows[y] + span.First, span.Last - span.First + 1, rgb);
+            box.Add(span.First, span.Last, y);
+        }
+    };
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const EllipseShapeRow row = ellipse_.Row(y - outerTop);
         const Span outer = Shifted(row.Outer, outerLeft);
         if (oneColour || row.Interior.IsEmpty()) {
-            PaintSpan(rows, width, y, outer, penRgb, box);
+            paint(y, outer, penRgb);
             continue;
         }
         const Span interior = Shifted(row.Interior, outerLeft);
-        if (fill) PaintSpan(rows, width, y, interior, brushRgb, box);
-        PaintSpan(rows, width, y, {outer.First, interior.First - 1}, penRgb, box);
-        PaintSpan(rows, width, y, {interior.Last + 1, outer.Last}, penRgb, box);
+        if (fill) paint(y, interior, brushRgb);
+        paint(y, {outer.First, interior.First - 1}, penRgb);
+        paint(y, {interior.Last + 1, outer.Last}, penRgb);
     }
     const TRect drawn = box.Rect();
     if (drawn.IsEmpty()) return;
