@@ -37,11 +37,21 @@ EnlargedFigure Enlarged(const PolygonModel& model, int s, std::int16_t ox, std::
 // beyond the radius; what is skipped would not have changed a pixel.
 constexpr double kLineReach = 100;
 
-// The enlarged vertices in double, one array per axis, with room for the
-// second of a pair of loads to read past the last vertex.
+// The exact test: cross^2 <= reach^2 * |d|^2 in double, cross = a x d.
+bool ChordNearLens(LensPoint a, LensPoint b) {
+    const double ax = a.X;
+    const double ay = a.Y;
+    const double dx = b.X - ax;
+    const double dy = b.Y - ay;
+    const double cross = ax * dy - ay * dx;
+    return cross * cross <= kLineReach * kLineReach * (dx * dx + dy * dy);
+}
+
+// The enlarged vertices, one array per axis, with room for the last group
+// of four loads to read past the last vertex.
 struct FigureColumns {
-    alignas(16) std::array<double, kMaxEdgeCount + 1> X{};
-    alignas(16) std::array<double, kMaxEdgeCount + 1> Y{};
+    alignas(16) std::array<float, kMaxEdgeCount + 3> X{};
+    alignas(16) std::array<float, kMaxEdgeCount + 3> Y{};
 };
 
 FigureColumns Columns(const EnlargedFigure& figure, int count) {
@@ -53,24 +63,28 @@ FigureColumns Columns(const EnlargedFigure& figure, int count) {
     return columns;
 }
 
-// Bit j is set for the chords from vertex i to j > i whose line passes
-// within kLineReach: cross^2 <= reach^2 * |d|^2, cross = a x d. Two chords
-// go through each SSE2 step; the operations are the scalar ones in the same
-// order, so each chord is judged exactly as one by one.
-std::uint64_t ChordsNearLens(const FigureColumns& columns, int count, int i) {
-    const __m128d ax = _mm_set1_pd(columns.X[i]);
-    const __m128d ay = _mm_set1_pd(columns.Y[i]);
-    const __m128d reach = _mm_set1_pd(kLineReach * kLineReach);
+// The same test in float with a pixel more of reach, four chords a step,
+// passes every chord the exact test passes. A lens offset fits 16 bits and
+// a vertex lies at most 4800 px out, so every coordinate stays below 2^16:
+// float's roundings move cross by less than 2^-6 * |d| and |d|^2 by a few
+// parts in 2^24, far less than the extra pixel allows.
+constexpr float kLooseReach = kLineReach + 1;
+
+// Bit j is set for the chords from vertex i to j > i that pass the loose test.
+std::uint64_t ChordsMaybeNearLens(const FigureColumns& columns, int count, int i) {
+    const __m128 ax = _mm_set1_ps(columns.X[i]);
+    const __m128 ay = _mm_set1_ps(columns.Y[i]);
+    const __m128 reach = _mm_set1_ps(kLooseReach * kLooseReach);
     std::uint64_t near = 0;
-    for (int j = i + 1; j < count; j += 2) {
-        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(&columns.X[j]), ax);
-        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(&columns.Y[j]), ay);
-        const __m128d cross = _mm_sub_pd(_mm_mul_pd(ax, dy), _mm_mul_pd(ay, dx));
-        const __m128d length = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-        const __m128d inside = _mm_cmple_pd(_mm_mul_pd(cross, cross), _mm_mul_pd(reach, length));
-        near |= static_cast<std::uint64_t>(_mm_movemask_pd(inside)) << j;
+    for (int j = i + 1; j < count; j += 4) {
+        const __m128 dx = _mm_sub_ps(_mm_loadu_ps(&columns.X[j]), ax);
+        const __m128 dy = _mm_sub_ps(_mm_loadu_ps(&columns.Y[j]), ay);
+        const __m128 cross = _mm_sub_ps(_mm_mul_ps(ax, dy), _mm_mul_ps(ay, dx));
+        const __m128 length = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        const __m128 inside = _mm_cmple_ps(_mm_mul_ps(cross, cross), _mm_mul_ps(reach, length));
+        near |= static_cast<std::uint64_t>(_mm_movemask_ps(inside)) << j;
     }
-    // The pair past the last vertex may have read the padding.
+    // The last group may have read the padding.
     return near & ((std::uint64_t{1} << count) - 1);
 }
 
@@ -123,8 +137,9 @@ void DrawLens(Scene& scene, const LensState& lens) {
     const EnlargedFigure figure = Enlarged(scene.Model, s, ox, oy);
     const FigureColumns columns = Columns(figure, n);
     for (int i = 0; i < n - 1; ++i) {
-        for (std::uint64_t near = ChordsNearLens(columns, n, i); near != 0; near &= near - 1) {
-            DrawChordPiece(canvas, lens, figure[i], figure[std::countr_zero(near)]);
+        for (std::uint64_t near = ChordsMaybeNearLens(columns, n, i); near != 0; near &= near - 1) {
+            const int j = std::countr_zero(near);
+            if (ChordNearLens(figure[i], figure[j])) DrawChordPiece(canvas, lens, figure[i], figure[j]);
         }
     }
     FlushScreen(pictures);
