@@ -1,0 +1,187 @@
+// The canvas's batch primitives: shapes placed by the hundred thousand,
+// painted or copied as the union of their pixels.
+#include "platform/canvas.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include <emmintrin.h>
+
+#include "platform/canvas_raster.h"
+#include "platform/pixel_mask.h"
+
+namespace orvandel {
+
+using canvas_raster::CheckPenWidth;
+using canvas_raster::PaintedBox;
+using canvas_raster::PaintSpan;
+
+namespace {
+
+// Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
+// long, so they are filled with 16-byte stores, the last one overlapping
+// the one before it, rather than with a loop of a library call.
+void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
+    if (count < 4) {
+        for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
+        return;
+    }
+    const std::uint32_t four[4] = {rgb, rgb, rgb, rgb};
+    for (std::int64_t i = 0; i + 4 <= count; i += 4) std::memcpy(p + i, four, sizeof four);
+    std::memcpy(p + count - 4, four, sizeof four);
+}
+
+// A 16-byte mask of the pixels whose bits are set in a nibble.
+constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibblePixels = [] {
+    std::array<std::array<std::uint32_t, 4>, 16> masks{};
+    for (std::size_t nibble = 0; nibble < 16; ++nibble) {
+        for (std::size_t k = 0; k < 4; ++k) masks[nibble][k] = (nibble >> k) & 1 ? ~std::uint32_t{0} : 0;
+    }
+    return masks;
+}();
+
+// Sets the pixels of row y, width pixels long, whose bits are set; bits at
+// and beyond the width must be clear. Words of scattered short runs are
+// painted four pixels at a time, each pixel kept or replaced by its bit's
+// mask, with no branch on the run lengths. Only whole groups of four inside
+// the row take that way; the pixels past the last are set one by one.
+void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words, std::int64_t width,
+               std::int64_t y, std::uint32_t rgb, PaintedBox& painted) {
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(rgb));
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+    for (std::int64_t w = 0; w < words; ++w) {
+        const std::uint64_t word = bits[w];
+        if (word == 0) continue;
+        const std::int64_t base = w * 64;
+        if (first < 0) first = base + std::countr_zero(word);
+        last = base + 63 - std::countl_zero(word);
+        if (word == ~std::uint64_t{0} && base + 64 <= width) {
+            FillPixels(row + base, 64, rgb);
+            continue;
+        }
+        const std::int64_t groups = std::min<std::int64_t>(16, (width - base) / 4);
+        for (std::int64_t q = 0; q < groups; ++q) {
+            const auto nibble = static_cast<std::size_t>((word >> (4 * q)) & 15);
+            const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibblePixels[nibble].data()));
+            auto* at = reinterpret_cast<__m128i*>(row + base + 4 * q);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(keep, _mm_loadu_si128(at)), _mm_and_si128(keep, colour)));
+        }
+        for (std::int64_t x = base + 4 * groups; x < std::min(base + 64, width); ++x) {
+            if ((word >> (x - base)) & 1) row[x] = rgb;
+        }
+    }
+    if (last >= 0) painted.Add(first, last, y);
+}
+
+}  // namespace
+
+// Dots come by the hundred thousand and overlap many times over; as a union
+// of bits each pixel is painted once. How the union is painted depends on
+// how often the ellipses would cover the surface. Many times over, they
+// merge into long runs, filled run by run. Less than a quarter of once, the
+// union, which costs a pass over every row of the mask whatever it holds,
+// is not worth working out, and the ellipses are painted one by one. In
+// between, the union breaks into short runs that are cheaper painted four
+// pixels at a time than found one by one.
+void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts) {
+    CheckPenWidth(Pen.Width);
+    if (width <= 0 || height <= 0 || topLefts.Empty()) return;
+    const std::int64_t grow = (Pen.Width - 1) / 2;
+    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return;
+    ellipse_.Set(width, height, Pen.Width);
+    const std::uint32_t penRgb = ToQRgb(Pen.Color);
+    const Rows rows(*pixels_);
+    const std::int64_t area = std::int64_t{Width()} * Height();
+    const std::int64_t coverage = topLefts.Added() * ellipse_.OuterWidth() * ellipse_.OuterHeight();
+    std::vector<ShapeRow> shape;
+    for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
+        const Span outer = ellipse_.Row(j).Outer;
+        shape.push_back({outer.First - grow, outer.Last - grow});
+    }
+    if (coverage < area / 4) {
+        StampEllipsesOneByOne(rows, shape, grow, topLefts, penRgb);
+        return;
+    }
+    PixelMask covered = UnionOfShapes(shape, -grow, topLefts);
+    covered.ClipTo(Width(), Height());
+    PaintedBox box;
+    for (std::int64_t y = 0; y < covered.Height(); ++y) {
+        if (coverage < 4 * area) {
+            PaintBits(rows[y], covered.RowBits(y), covered.Words(), covered.Width(), y, penRgb, box);
+            continue;
+        }
+        std::uint32_t* row = rows[y];
+        std::int64_t first = -1;
+        std::int64_t last = -1;
+        covered.ForEachRun(y, [&](std::int64_t from, std::int64_t count) {
+            FillPixels(row + from, count, penRgb);
+            if (first < 0) first = from;
+            last = from + count - 1;
+        });
+        if (last >= 0) box.Add(first, last, y);
+    }
+    Damage(box.Rect());
+}
+
+// Each ellipse's rows in turn; the shape's rows are its columns relative to
+// the corner, from the row grow above it.
+void TCanvas::StampEllipsesOneByOne(const Rows& rows, std::span<const ShapeRow> shape, std::int64_t grow,
+                                    const PlacementMask& topLefts, std::uint32_t rgb) {
+    const std::int64_t width = Width();
+    const std::int64_t height = Height();
+    const auto shapeHeight = static_cast<std::int64_t>(shape.size());
+    const std::int64_t margin = topLefts.Margin();
+    const PixelMask& points = topLefts.Bits();
+    PaintedBox box;
+    for (std::int64_t y = 0; y < points.Height(); ++y) {
+        const std::int64_t top = y - margin - grow;
+        points.ForEachRun(y, [&](std::int64_t from, std::int64_t count) {
+            for (std::int64_t x = from - margin; x < from + count - margin; ++x) {
+                const std::int64_t left = x - grow;
+                const bool inside =
+                    left >= 0 && top >= 0 && left + ellipse_.OuterWidth() <= width && top + shapeHeight <= height;
+                for (std::int64_t j = 0; j < shapeHeight; ++j) {
+                    const ShapeRow& row = shape[static_cast<std::size_t>(j)];
+                    const Span span{x + row.First, x + row.Last};
+                    if (span.IsEmpty()) continue;
+                    if (inside) {
+                        FillPixels(rows[top + j] + span.First, span.Last - span.First + 1, rgb);
+                        box.Add(span.First, span.Last, top + j);
+                    } else if (top + j >= 0 && top + j < height) {
+                        PaintSpan(rows, width, top + j, span, rgb, box);
+                    }
+                }
+            }
+        });
+    }
+    Damage(box.Rect());
+}
+
+void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
+                        const PlacementMask& topLefts) {
+    if (width <= 0 || height <= 0 || topLefts.Empty()) return;
+    const std::vector<ShapeRow> box(static_cast<std::size_t>(height), ShapeRow{0, width - 1});
+    PixelMask covered = UnionOfShapes(box, 0, topLefts);
+    covered.ClipTo(std::min(Width(), source.Width()), std::min(Height(), source.Height()));
+    const Rows to(*pixels_);
+    const ConstRows from(*source.pixels_);
+    PaintedBox copied;
+    for (std::int64_t y = 0; y < covered.Height(); ++y) {
+        std::uint32_t* target = to[y];
+        const std::uint32_t* origin = from[y];
+        std::int64_t first = -1;
+        std::int64_t last = -1;
+        covered.ForEachRun(y, [&](std::int64_t at, std::int64_t count) {
+            std::memmove(target + at, origin + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            if (first < 0) first = at;
+            last = at + count - 1;
+        });
+        if (last >= 0) copied.Add(first, last, y);
+    }
+    Damage(copied.Rect());
+}
+
+}  // namespace orvandel
