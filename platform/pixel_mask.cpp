@@ -99,50 +99,111 @@ void PlacementMask::Merge(const PlacementMask& other) {
     added_ += other.added_;
 }
 
+void PlacementMask::Clear() {
+    bits_.Clear();
+    empty_ = true;
+    added_ = 0;
+}
+
 namespace {
 
-// A row of words with a zero word on either side, so that a row moved by
-// less than a word reads its neighbours without a test at either end.
-class PaddedRow {
-public:
-    explicit PaddedRow(std::int64_t words) : words_(static_cast<std::size_t>(words + 2), 0) {}
-    std::uint64_t* Words() { return words_.data() + 1; }
-    void Clear() { std::fill(words_.begin(), words_.end(), 0); }
-
-private:
-    std::vector<std::uint64_t> words_;
-};
-
-// ORs the first `words` words of a padded row, moved by shift pixels
-// (|shift| < 64, right when positive), into to. Every word takes the same
-// two shifts, so the loop vectorises.
-void OrMoved(std::uint64_t* to, const std::uint64_t* row, std::int64_t words, std::int64_t shift) {
-    if (shift == 0) {
-        for (std::int64_t w = 0; w < words; ++w) to[w] |= row[w];
-    } else if (shift > 0) {
-        for (std::int64_t w = 0; w < words; ++w) to[w] |= (row[w] << shift) | (row[w - 1] >> (64 - shift));
+// ORs n words, moved by d bits toward higher bit numbers (toward lower when
+// negative, |d| < 64), into out; in[-1] and in[n] must be readable. Whole
+// masks go through at once rather than row by row, so the loop is long
+// enough to be worth the widest vectors the processor has: the choice is
+// made once, as the program loads, and the default is plain x86-64.
+__attribute__((target_clones("avx2", "default")))
+void OrMovedWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict in, std::int64_t n, std::int64_t d) {
+    if (d == 0) {
+        for (std::int64_t i = 0; i < n; ++i) out[i] |= in[i];
+    } else if (d > 0) {
+        for (std::int64_t i = 0; i < n; ++i) out[i] |= (in[i] << d) | (in[i - 1] >> (64 - d));
     } else {
-        const std::int64_t r = -shift;
-        for (std::int64_t w = 0; w < words; ++w) to[w] |= (row[w] >> r) | (row[w + 1] << (64 - r));
+        const std::int64_t r = -d;
+        for (std::int64_t i = 0; i < n; ++i) out[i] |= (in[i] >> r) | (in[i + 1] << (64 - r));
+    }
+}
+
+// The union for shapes whose spans reach less than a word from their
+// points. The points are laid out as one long row of words, each row of the
+// mask followed by a zero word: moved by less than a word, no row's bits
+// reach another's, so each span spreads the whole mask in one pass. Spans
+// nested one in the next (an ellipse's rows are) build on each other:
+// spread narrow to wide, a span takes the spread of the one inside it and
+// adds only the shifts that one lacks. Each shape row then ORs its span's
+// spread in, moved down by whole rows.
+void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const PlacementMask& points,
+                  PixelMask& covered) {
+    const PixelMask& placed = points.Bits();
+    const std::int64_t margin = points.Margin();
+    const std::int64_t stride = placed.Words() + 1;
+    const std::int64_t count = placed.Height() * stride;
+    // With a zero word before the first row and after the last, for the moves.
+    std::vector<std::uint64_t> joined(static_cast<std::size_t>(count + 2), 0);
+    for (std::int64_t y = 0; y < placed.Height(); ++y) {
+        std::copy_n(placed.RowBits(y), placed.Words(), joined.data() + 1 + y * stride);
+    }
+    std::vector<ShapeRow> spans;
+    for (const ShapeRow& row : shape) {
+        const bool known = std::any_of(spans.begin(), spans.end(), [&](const ShapeRow& span) {
+            return span.First == row.First && span.Last == row.Last;
+        });
+        if (row.First <= row.Last && !known) spans.push_back(row);
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const ShapeRow& a, const ShapeRow& b) { return a.Last - a.First < b.Last - b.First; });
+    std::vector<std::vector<std::uint64_t>> spread(spans.size(),
+                                                   std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0));
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const ShapeRow& span = spans[i];
+        const bool nested = i > 0 && spans[i - 1].First >= span.First && spans[i - 1].Last <= span.Last;
+        if (nested) OrMovedWords(spread[i].data(), spread[i - 1].data(), count, 0);
+        for (std::int64_t k = span.First; k <= span.Last; ++k) {
+            if (nested && spans[i - 1].First <= k && k <= spans[i - 1].Last) continue;
+            OrMovedWords(spread[i].data(), joined.data() + 1, count, k - margin);
+        }
+    }
+    // The covered rows, in the same layout and storage.
+    std::fill(joined.begin(), joined.end(), 0);
+    std::uint64_t* rows = joined.data() + 1;
+    for (std::size_t j = 0; j < shape.size(); ++j) {
+        const ShapeRow& row = shape[j];
+        const auto span = std::find_if(spans.begin(), spans.end(), [&](const ShapeRow& s) {
+            return s.First == row.First && s.Last == row.Last;
+        });
+        if (span == spans.end()) continue;
+        // Covered row y takes the spread of row y + down of the points.
+        const std::int64_t down = margin - top - static_cast<std::int64_t>(j);
+        const std::int64_t from = std::max<std::int64_t>(0, -down);
+        const std::int64_t to = std::min(covered.Height(), placed.Height() - down);
+        if (from >= to) continue;
+        OrMovedWords(rows + from * stride, spread[static_cast<std::size_t>(span - spans.begin())].data() + (from + down) * stride,
+                     (to - from) * stride, 0);
+    }
+    for (std::int64_t y = 0; y < covered.Height(); ++y) {
+        std::copy_n(rows + y * stride, covered.Words(), covered.RowBits(y));
+        covered.ClearSpareBits(y);
     }
 }
 
 }  // namespace
 
-// Row by row of the surface: the rows of points that a span of the shape
-// reaches from are ORed together first and the result spread across the
-// span once, rather than every row of points being spread for every shape
-// row. Spans nested one in the next (an ellipse's rows are) share their
-// inner shifts: with spans sorted wide to narrow, a shift belongs to every
-// span up to the narrowest that holds it, so the rows of all of those are
-// spread by it together. A dot's two spans take five shifts, not eight.
 PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
                         const PlacementMask& points) {
     PixelMask covered(points.SurfaceWidth(), points.SurfaceHeight());
     if (points.Empty() || covered.Width() == 0 || covered.Height() == 0) return covered;
     const PixelMask& placed = points.Bits();
     const std::int64_t margin = points.Margin();
+    const bool wordWide = std::all_of(shape.begin(), shape.end(), [&](const ShapeRow& span) {
+        return span.First > span.Last || (span.First - margin > -64 && span.Last - margin < 64);
+    });
+    if (wordWide) {
+        UniteBySpans(shape, top, points, covered);
+        return covered;
+    }
 
+    // Wider shapes: every row of points is spread across each span and ORed
+    // into the rows its shape rows reach.
     std::vector<ShapeRow> spans;
     std::vector<std::size_t> spanOfRow;
     for (const ShapeRow& row : shape) {
@@ -153,78 +214,6 @@ PixelMask UnionOfShapes(std::span<const ShapeRow> shape, std::int64_t top,
         spanOfRow.push_back(static_cast<std::size_t>(same - spans.begin()));
     }
     const auto shapeHeight = static_cast<std::int64_t>(shape.size());
-    std::vector<std::size_t> wideFirst(spans.size());
-    for (std::size_t s = 0; s < spans.size(); ++s) wideFirst[s] = s;
-    std::sort(wideFirst.begin(), wideFirst.end(), [&](std::size_t a, std::size_t b) {
-        return spans[a].Last - spans[a].First > spans[b].Last - spans[b].First;
-    });
-    const bool nested = [&] {
-        for (std::size_t i = 1; i < wideFirst.size(); ++i) {
-            const ShapeRow& outer = spans[wideFirst[i - 1]];
-            const ShapeRow& inner = spans[wideFirst[i]];
-            if (inner.First <= inner.Last && (inner.First < outer.First || inner.Last > outer.Last)) return false;
-        }
-        return true;
-    }();
-    const bool wordWide = std::all_of(spans.begin(), spans.end(), [&](const ShapeRow& span) {
-        return span.First > span.Last || (span.First - margin > -64 && span.Last - margin < 64);
-    });
-    if (wordWide && nested) {
-        // The shifts of each span that the next narrower one lacks.
-        std::vector<std::vector<std::int64_t>> ownShifts(wideFirst.size());
-        for (std::size_t i = 0; i < wideFirst.size(); ++i) {
-            const ShapeRow& span = spans[wideFirst[i]];
-            const ShapeRow* inner = i + 1 < wideFirst.size() ? &spans[wideFirst[i + 1]] : nullptr;
-            for (std::int64_t k = span.First; k <= span.Last; ++k) {
-                if (inner != nullptr && inner->First <= k && k <= inner->Last) continue;
-                ownShifts[i].push_back(k - margin);
-            }
-        }
-        std::vector<bool> rowHasAny(static_cast<std::size_t>(placed.Height()));
-        for (std::int64_t y = 0; y < placed.Height(); ++y) rowHasAny[static_cast<std::size_t>(y)] = placed.RowHasAny(y);
-        // The rows of points are as wide as the surface and its margins, the
-        // covered rows only as the surface.
-        const std::int64_t words = placed.Words();
-        const std::int64_t coveredWords = covered.Words();
-        std::vector<PaddedRow> gathered(spans.size(), PaddedRow(words));
-        std::vector<bool> gatheredAny(spans.size());
-        PaddedRow spreading(words);
-        for (std::int64_t y = 0; y < covered.Height(); ++y) {
-            bool any = false;
-            for (std::size_t s = 0; s < spans.size(); ++s) {
-                if (gatheredAny[s]) gathered[s].Clear();
-                gatheredAny[s] = false;
-            }
-            for (std::int64_t j = 0; j < shapeHeight; ++j) {
-                const std::int64_t placedY = y + margin - top - j;
-                if (placedY < 0 || placedY >= placed.Height() || !rowHasAny[static_cast<std::size_t>(placedY)]) continue;
-                const std::size_t s = spanOfRow[static_cast<std::size_t>(j)];
-                std::uint64_t* to = gathered[s].Words();
-                const std::uint64_t* from = placed.RowBits(placedY);
-                for (std::int64_t w = 0; w < words; ++w) to[w] |= from[w];
-                gatheredAny[s] = true;
-                any = true;
-            }
-            if (!any) continue;
-            std::uint64_t* target = covered.RowBits(y);
-            bool spreadAny = false;
-            for (std::size_t i = 0; i < wideFirst.size(); ++i) {
-                const std::size_t s = wideFirst[i];
-                if (gatheredAny[s]) {
-                    const std::uint64_t* from = gathered[s].Words();
-                    std::uint64_t* to = spreading.Words();
-                    for (std::int64_t w = 0; w < words; ++w) to[w] |= from[w];
-                    spreadAny = true;
-                }
-                if (!spreadAny) continue;
-                for (const std::int64_t shift : ownShifts[i]) OrMoved(target, spreading.Words(), coveredWords, shift);
-            }
-            if (spreadAny) spreading.Clear();
-            covered.ClearSpareBits(y);
-        }
-        return covered;
-    }
-
     PixelMask spread(covered.Width(), static_cast<std::int64_t>(spans.size()));
     for (std::int64_t placedY = 0; placedY < placed.Height(); ++placedY) {
         if (!placed.RowHasAny(placedY)) continue;

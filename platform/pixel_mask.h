@@ -128,6 +128,8 @@ public:
     void AddBitNumbers(std::span<const std::uint32_t> numbers);
     // Adds the points of another mask over the same surface and margin.
     void Merge(const PlacementMask& other);
+    // Leaves no point.
+    void Clear();
 
     std::int64_t SurfaceWidth() const { return surfaceWidth_; }
     std::int64_t SurfaceHeight() const { return surfaceHeight_; }

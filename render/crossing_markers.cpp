@@ -82,6 +82,7 @@ void ShowCrossings(Scene& scene) {
     TCanvas& screen = scene.Pictures.ScreenPicture.Canvas();
     const bool dotsInBoxes = screen.Pen.Width == 1;
     PlacementMask allBoxes(screen.Width(), screen.Height(), kDotSize);
+    PlacementMask dots(screen.Width(), screen.Height(), kDotSize);
     const TurnedDotCorners turned(rotations, n);
     for (int first = 1; first <= table.CrossingCount;) {
         const TColor colour = MultiplicityColor(table.Crossings(first).Count);
@@ -91,13 +92,13 @@ void ShowCrossings(Scene& scene) {
         }
         UseDotColour(screen, colour);
         if (dotsInBoxes) {
-            PlacementMask dots(screen.Width(), screen.Height(), kDotSize);
             for (int i = first; i < next; ++i) {
                 const Crossing& entry = table.Crossings(i);
                 turned.Add(dots, entry.X, entry.Y);
             }
             screen.StampEllipses(kDotSize, kDotSize, dots);
             allBoxes.Merge(dots);
+            dots.Clear();
         } else {
             for (int i = first; i < next; ++i) {
                 DrawDotsOneByOne(scene, DotCornersOf(rotations, n, table.Crossings(i)));
