@@ -16,6 +16,7 @@
 namespace orvandel {
 
 using canvas_raster::CheckPenWidth;
+using canvas_raster::FillPixels;
 using canvas_raster::kMaxPenWidth;
 using canvas_raster::PaintedBox;
 using canvas_raster::PaintSpan;

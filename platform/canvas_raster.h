@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -52,6 +53,19 @@ inline void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span
     std::uint32_t* row = rows[y];
     std::fill(row + first, row + last + 1, rgb);
     painted.Add(first, last, y);
+}
+
+// Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
+// long, so they are filled with 16-byte stores, the last one overlapping
+// the one before it, rather than with a loop of a library call.
+inline void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
+    if (count < 4) {
+        for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
+        return;
+    }
+    const std::uint32_t four[4] = {rgb, rgb, rgb, rgb};
+    for (std::int64_t i = 0; i + 4 <= count; i += 4) std::memcpy(p + i, four, sizeof four);
+    std::memcpy(p + count - 4, four, sizeof four);
 }
 
 }  // namespace orvandel::canvas_raster

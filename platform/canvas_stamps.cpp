@@ -15,23 +15,11 @@
 namespace orvandel {
 
 using canvas_raster::CheckPenWidth;
+using canvas_raster::FillPixels;
 using canvas_raster::PaintedBox;
 using canvas_raster::PaintSpan;
 
 namespace {
-
-// Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
-// long, so they are filled with 16-byte stores, the last one overlapping
-// the one before it, rather than with a loop of a library call.
-void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
-    if (count < 4) {
-        for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
-        return;
-    }
-    const std::uint32_t four[4] = {rgb, rgb, rgb, rgb};
-    for (std::int64_t i = 0; i + 4 <= count; i += 4) std::memcpy(p + i, four, sizeof four);
-    std::memcpy(p + count - 4, four, sizeof four);
-}
 
 // A 16-byte mask of the pixels whose bits are set in a nibble.
 constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibblePixels = [] {
