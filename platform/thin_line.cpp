@@ -28,7 +28,8 @@ bool QuotientsByProduct(const LineRun& run) {
 // from the first in SSE2 (64-bit adds and shifts, 32-bit products whose low
 // halves are the offsets' two's complement, which fit 32 bits within any
 // image), with no branch on an error term; only the stores go one by one,
-// each offset taken from its lane rather than read back from memory.
+// their offsets moved out of the lanes two at a time as 64-bit words rather
+// than read back from memory.
 // Returns the minor steps of the last pixel.
 std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, std::int64_t majorStep,
                                      std::int64_t minorStep, std::uint32_t rgb) {
@@ -60,10 +61,12 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
     std::int64_t i = 0;
     for (; i + 4 <= run.Count; i += 4) {
         const __m128i offsets = offsetsOfFour();
-        first[_mm_cvtsi128_si32(offsets)] = rgb;
-        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))] = rgb;
-        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))] = rgb;
-        first[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3))] = rgb;
+        const std::int64_t low = _mm_cvtsi128_si64(offsets);
+        const std::int64_t high = _mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets));
+        first[static_cast<std::int32_t>(low)] = rgb;
+        first[low >> 32] = rgb;
+        first[static_cast<std::int32_t>(high)] = rgb;
+        first[high >> 32] = rgb;
     }
     if (i < run.Count) {
         alignas(16) std::int32_t last[4];
