@@ -123,6 +123,26 @@ void TCanvas::LineTo(int x, int y) {
     Damage(painted.Rect());
 }
 
+void TCanvas::Lines(std::span<const TSegment> segments) {
+    CheckPenWidth(Pen.Width);
+    if (segments.empty()) return;
+    if (Pen.Width > 1) {
+        for (const TSegment& segment : segments) {
+            MoveTo(segment.From.X, segment.From.Y);
+            LineTo(segment.To.X, segment.To.Y);
+        }
+        return;
+    }
+    penPos_ = segments.back().To;
+    if (Width() == 0 || Height() == 0) return;
+    const PixelWindow window{0, 0, std::int64_t{Width()} - 1, std::int64_t{Height()} - 1};
+    std::vector<LineRun> runs;
+    runs.reserve(segments.size());
+    for (const TSegment& segment : segments)
+        runs.push_back(ClipLine(segment.From.X, segment.From.Y, segment.To.X, segment.To.Y, window));
+    Damage(PaintThinLines(runs, *pixels_, ToQRgb(Pen.Color)));
+}
+
 void TCanvas::Frame(int left, int top, int right, int bottom, int rings) {
     for (int k = 0; k < rings; ++k) {
         MoveTo(left + k, top + k);

@@ -19,6 +19,11 @@ class Rows;
 class PlacementMask;
 struct ShapeRow;
 
+struct TSegment {
+    TPoint From;
+    TPoint To;
+};
+
 enum class TBrushStyle { bsSolid, bsClear };
 
 struct TPen {
@@ -64,6 +69,9 @@ public:
     // A Bresenham line from the pen position to (x, y) without its end pixel;
     // a pen wider than 1 stamps a round brush of that diameter along it.
     void LineTo(int x, int y);
+    // MoveTo(From) and LineTo(To) for each segment in turn: the same pixels,
+    // painted in whatever order is fastest, and one damage box for all.
+    void Lines(std::span<const TSegment> segments);
     // The pixels of the box (right column and bottom row excluded) that lie
     // in the ellipse it bounds: filled with the brush unless it is clear,
     // outlined with the pen, a wide pen centred on the outline.

@@ -1,6 +1,7 @@
 #include "platform/thin_line.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -21,6 +22,23 @@ constexpr std::int64_t kQuotientLimit = std::int64_t{1} << 21;
 bool QuotientsByProduct(const LineRun& run) {
     return run.RemainderWrap < kQuotientLimit &&
            run.Remainder + (run.Count - 1) * run.RemainderStep < kQuotientLimit;
+}
+
+// The run is monotone in both axes, so its ends give its box.
+TRect RunBox(const LineRun& run, std::int64_t lastMinorSteps) {
+    const std::int64_t majorEnd = run.MajorStep * (run.Count - 1);
+    const std::int64_t minorEnd = run.MinorStep * lastMinorSteps;
+    const std::int64_t lastX = run.X + (run.XMajor ? majorEnd : minorEnd);
+    const std::int64_t lastY = run.Y + (run.XMajor ? minorEnd : majorEnd);
+    return {static_cast<std::int32_t>(std::min(run.X, lastX)), static_cast<std::int32_t>(std::min(run.Y, lastY)),
+            static_cast<std::int32_t>(std::max(run.X, lastX) + 1),
+            static_cast<std::int32_t>(std::max(run.Y, lastY) + 1)};
+}
+
+TRect Joined(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Union(a, b);
 }
 
 // The figure's 1770 chords at n = 60 touch about a million pixels. With
@@ -77,10 +95,150 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
                                      kQuotientShift);
 }
 
+// A steep line has a pixel in every row it crosses, each in a cache line
+// of its own. Drawn one after another, steep lines spend more on moving
+// those cache lines in and out of the first-level cache than on the pixels'
+// arithmetic; going down the rows for all of them at once keeps a band of
+// rows in cache while every steep line crossing it stores its pixels there.
+// The order of the stores does not matter, as all have one colour. The
+// lines are walked four at a time with 32-bit Bresenham error terms in SSE2
+// lanes, which stay in registers for the rows of a band. The set of lines
+// changes only at the rows where one starts or ends; between them it is
+// padded to a multiple of four with copies of its first line, which step as
+// that line does and store its pixels again.
+class SteepLines {
+public:
+    // Runs whose error terms, with their step added, fit 31 bits.
+    static bool Fits(const LineRun& run) { return run.RemainderWrap < (std::int64_t{1} << 30); }
+
+    // The run's last step is lastMinorSteps minor steps from its first, with
+    // the error term lastRemainder.
+    void Add(const LineRun& run, std::int64_t lastMinorSteps, std::int64_t lastRemainder) {
+        const bool down = run.MajorStep > 0;
+        // Walked upwards from its last step, a line's error term e becomes
+        // Wrap - 1 - e, which grows by Step and wraps as the forward one does.
+        const std::int64_t wrap = run.RemainderWrap;
+        const auto narrow = [](std::int64_t value) { return static_cast<std::int32_t>(value); };
+        lines_.push_back({narrow(down ? run.Y : run.Y - (run.Count - 1)), narrow(down ? run.Y + (run.Count - 1) : run.Y),
+                          narrow(down ? run.Remainder : wrap - 1 - lastRemainder), narrow(run.RemainderStep),
+                          narrow(wrap), narrow(down ? run.X : run.X + run.MinorStep * lastMinorSteps),
+                          narrow(down ? run.MinorStep : -run.MinorStep)});
+    }
+
+    // The lines must lie in the height rows of rows.
+    void Paint(const Rows& rows, std::int64_t height, std::uint32_t rgb) {
+        if (lines_.empty()) return;
+        // The lines by their top rows, and the rows where the set changes.
+        std::vector<std::int32_t> byTop(static_cast<std::size_t>(height) + 1);
+        std::vector<std::uint8_t> changes(static_cast<std::size_t>(height) + 1);
+        for (const Line& line : lines_) {
+            ++byTop[static_cast<std::size_t>(line.Top) + 1];
+            changes[static_cast<std::size_t>(line.Top)] = 1;
+            changes[static_cast<std::size_t>(line.Bottom) + 1] = 1;
+        }
+        for (std::size_t y = 1; y < byTop.size(); ++y) byTop[y] += byTop[y - 1];
+        std::vector<std::int32_t> order(lines_.size());
+        std::vector<std::int32_t> placed(byTop.begin(), byTop.end() - 1);
+        for (std::size_t k = 0; k < lines_.size(); ++k)
+            order[static_cast<std::size_t>(placed[static_cast<std::size_t>(lines_[k].Top)]++)] = static_cast<std::int32_t>(k);
+        for (auto* lane : {&remainder_, &step_, &wrap_, &x_, &minor_, &bottom_}) lane->resize(lines_.size() + 3);
+
+        std::int64_t y = 0;
+        while (y < height && !changes[static_cast<std::size_t>(y)]) ++y;
+        while (y < height) {
+            RemoveEndedBefore(y);
+            const auto from = static_cast<std::size_t>(byTop[static_cast<std::size_t>(y)]);
+            const auto to = static_cast<std::size_t>(byTop[static_cast<std::size_t>(y) + 1]);
+            for (std::size_t k = from; k < to; ++k) Start(lines_[static_cast<std::size_t>(order[k])]);
+            const std::size_t lanes = Pad();
+            std::int64_t until = y + 1;
+            while (until < height && !changes[static_cast<std::size_t>(until)]) ++until;
+            for (; y < until; y += kBand) {
+                std::uint32_t* band[kBand];
+                const std::int64_t bandHeight = std::min(kBand, until - y);
+                for (std::int64_t j = 0; j < bandHeight; ++j) band[j] = rows[y + j];
+                StepRows(band, bandHeight, lanes, rgb);
+            }
+            y = until;
+        }
+    }
+
+private:
+    struct Line {
+        std::int32_t Top, Bottom, Remainder, Step, Wrap, X, MinorStep;
+    };
+
+    // Eight rows of a 1001-pixel picture and the lanes fit the first-level cache.
+    static constexpr std::int64_t kBand = 8;
+
+    void Start(const Line& line) {
+        remainder_[count_] = line.Remainder;
+        step_[count_] = line.Step;
+        wrap_[count_] = line.Wrap;
+        x_[count_] = line.X;
+        minor_[count_] = line.MinorStep;
+        bottom_[count_] = line.Bottom;
+        ++count_;
+    }
+
+    void Copy(std::size_t from, std::size_t to) {
+        for (auto* lane : {&remainder_, &step_, &wrap_, &x_, &minor_, &bottom_}) (*lane)[to] = (*lane)[from];
+    }
+
+    void RemoveEndedBefore(std::int64_t y) {
+        for (std::size_t k = 0; k < count_;) {
+            if (bottom_[k] >= y) {
+                ++k;
+                continue;
+            }
+            --count_;
+            Copy(count_, k);
+        }
+    }
+
+    // Returns the lanes to walk.
+    std::size_t Pad() {
+        const std::size_t lanes = count_ == 0 ? 0 : (count_ + 3) / 4 * 4;
+        for (std::size_t k = count_; k < lanes; ++k) Copy(0, k);
+        return lanes;
+    }
+
+    void StepRows(std::uint32_t* const* band, std::int64_t bandHeight, std::size_t lanes, std::uint32_t rgb) {
+        const auto at = [](std::vector<std::int32_t>& lane, std::size_t k) {
+            return reinterpret_cast<__m128i*>(lane.data() + k);
+        };
+        for (std::size_t k = 0; k < lanes; k += 4) {
+            __m128i x = _mm_loadu_si128(at(x_, k));
+            __m128i remainder = _mm_loadu_si128(at(remainder_, k));
+            const __m128i step = _mm_loadu_si128(at(step_, k));
+            const __m128i wrap = _mm_loadu_si128(at(wrap_, k));
+            const __m128i minor = _mm_loadu_si128(at(minor_, k));
+            for (std::int64_t j = 0; j < bandHeight; ++j) {
+                std::uint32_t* row = band[j];
+                const std::int64_t low = _mm_cvtsi128_si64(x);
+                const std::int64_t high = _mm_cvtsi128_si64(_mm_unpackhi_epi64(x, x));
+                row[static_cast<std::int32_t>(low)] = rgb;
+                row[low >> 32] = rgb;
+                row[static_cast<std::int32_t>(high)] = rgb;
+                row[high >> 32] = rgb;
+                remainder = _mm_add_epi32(remainder, step);
+                const __m128i stays = _mm_cmpgt_epi32(wrap, remainder);
+                remainder = _mm_sub_epi32(remainder, _mm_andnot_si128(stays, wrap));
+                x = _mm_add_epi32(x, _mm_andnot_si128(stays, minor));
+            }
+            _mm_storeu_si128(at(remainder_, k), remainder);
+            _mm_storeu_si128(at(x_, k), x);
+        }
+    }
+
+    std::vector<Line> lines_;
+    std::vector<std::int32_t> remainder_, step_, wrap_, x_, minor_, bottom_;
+    std::size_t count_ = 0;
+};
+
 }  // namespace
 
-// A one-pixel line walked with a pixel pointer. The run is monotone in both
-// axes, so its ends give its box.
+// A one-pixel line walked with a pixel pointer.
 TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
     if (run.Count == 0) return {};
     const std::int64_t stride = image.bytesPerLine() / 4;
@@ -104,13 +262,25 @@ TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
         }
         *pixel = rgb;
     }
-    const std::int64_t majorEnd = run.MajorStep * (run.Count - 1);
-    const std::int64_t minorEnd = run.MinorStep * minorSteps;
-    const std::int64_t lastX = run.X + (run.XMajor ? majorEnd : minorEnd);
-    const std::int64_t lastY = run.Y + (run.XMajor ? minorEnd : majorEnd);
-    return {static_cast<std::int32_t>(std::min(run.X, lastX)), static_cast<std::int32_t>(std::min(run.Y, lastY)),
-            static_cast<std::int32_t>(std::max(run.X, lastX) + 1),
-            static_cast<std::int32_t>(std::max(run.Y, lastY) + 1)};
+    return RunBox(run, minorSteps);
+}
+
+TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t rgb) {
+    TRect painted;
+    SteepLines steep;
+    for (const LineRun& run : runs) {
+        if (run.Count == 0) continue;
+        if (run.XMajor || !SteepLines::Fits(run)) {
+            painted = Joined(painted, PaintThinLine(run, image, rgb));
+            continue;
+        }
+        const std::int64_t last = run.Remainder + (run.Count - 1) * run.RemainderStep;
+        const std::int64_t lastMinorSteps = last / run.RemainderWrap;
+        painted = Joined(painted, RunBox(run, lastMinorSteps));
+        steep.Add(run, lastMinorSteps, last % run.RemainderWrap);
+    }
+    steep.Paint(Rows(image), image.height(), rgb);
+    return painted;
 }
 
 }  // namespace orvandel

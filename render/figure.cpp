@@ -1,6 +1,7 @@
 #include "render/figure.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "geometry/checked.h"
 #include "render/crossing_markers.h"
@@ -41,12 +42,18 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour)
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(kDiscBox);
 
+    // The chords go to the canvas as one set, which it paints faster than
+    // line by line.
     const int n = model.EdgeCount;
+    std::vector<TSegment> chords;
+    chords.reserve(static_cast<std::size_t>(n * (n - 1) / 2));
     for (int i = 1; i <= n - 1; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            DrawChord(canvas, model, chordColour, i, j, 1);
+            chords.push_back(ChordSegment(model, i, j));
         }
     }
+    canvas.Pen.Color = chordColour;
+    canvas.Lines(chords);
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlack;
@@ -66,14 +73,18 @@ void RedrawFigure(Scene& scene) {
     RefreshAll(scene.Pictures);
 }
 
-void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
-               std::uint8_t width) {
+TSegment ChordSegment(const PolygonModel& model, int i, int j) {
     const Vertex& a = model.Vertices(i);
     const Vertex& b = model.Vertices(j);
-    DrawSegment(target, colour, CheckedNarrow<std::int16_t>(a.Px, "vertex column"),
-                CheckedNarrow<std::int16_t>(a.Py, "vertex row"),
-                CheckedNarrow<std::int16_t>(b.Px, "vertex column"),
-                CheckedNarrow<std::int16_t>(b.Py, "vertex row"), width);
+    return {{CheckedNarrow<std::int16_t>(a.Px, "vertex column"), CheckedNarrow<std::int16_t>(a.Py, "vertex row")},
+            {CheckedNarrow<std::int16_t>(b.Px, "vertex column"), CheckedNarrow<std::int16_t>(b.Py, "vertex row")}};
+}
+
+void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
+               std::uint8_t width) {
+    const TSegment chord = ChordSegment(model, i, j);
+    DrawSegment(target, colour, static_cast<std::int16_t>(chord.From.X), static_cast<std::int16_t>(chord.From.Y),
+                static_cast<std::int16_t>(chord.To.X), static_cast<std::int16_t>(chord.To.Y), width);
 }
 
 TRect DrawSegment(TCanvas& target, TColor colour, std::int16_t x1, std::int16_t y1,

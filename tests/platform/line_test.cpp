@@ -218,6 +218,43 @@ PixelSet ReferenceWideLine(const FarLine& line, const StampCase& stamp, int widt
     return expected;
 }
 
+// Sets of lines of every slope and direction, some reaching out of the
+// surface, many sharing the rows where they start and end, in numbers that
+// leave every remainder by four; taller than a band of rows.
+TEST(Lines, PaintWhatLineToPaintsOneByOne) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-60, 180);
+    std::uniform_int_distribution<int> y(-60, 260);
+    std::uniform_int_distribution<int> shared(0, 3);
+    for (int k = 0; k < 60; ++k) {
+        const int pen = k % 10 == 9 ? 3 : 1;
+        std::vector<TSegment> segments;
+        for (int count = 1 + k % 9; count > 0; --count) {
+            TSegment s{{x(random), y(random)}, {x(random), y(random)}};
+            if (shared(random) == 0 && !segments.empty()) s.From = segments.front().From;
+            if (shared(random) == 0 && !segments.empty()) s.To.Y = segments.front().To.Y;
+            segments.push_back(s);
+        }
+        SCOPED_TRACE("set " + std::to_string(k));
+        TBitmap expected(121, 201);
+        TBitmap actual(121, 201);
+        DamageLog damage;
+        damage.Attach(actual.Canvas());
+        for (TBitmap* bitmap : {&expected, &actual}) bitmap->Canvas().Pen = {clWhite, pen};
+        for (const TSegment& s : segments) {
+            expected.Canvas().MoveTo(s.From.X, s.From.Y);
+            expected.Canvas().LineTo(s.To.X, s.To.Y);
+        }
+        actual.Canvas().Lines(segments);
+        EXPECT_EQ(PixelsOf(actual, clWhite), PixelsOf(expected, clWhite));
+        EXPECT_EQ(actual.Canvas().PenPos(), segments.back().To);
+        if (pen == 1) {
+            const TRect painted = test::BoundsOfAllBut(actual, clBlack);
+            EXPECT_EQ(damage.Boxes, painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
+        }
+    }
+}
+
 TEST(LineTo, FarOffWideLineStampsTheVisibleSteps) {
     for (const StampCase& stamp : kStamps) {
         for (const FarLine& line : kFarLines) {
