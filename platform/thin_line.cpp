@@ -236,13 +236,9 @@ private:
     std::size_t count_ = 0;
 };
 
-}  // namespace
-
-// A one-pixel line walked with a pixel pointer.
-TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
-    if (run.Count == 0) return {};
-    const std::int64_t stride = image.bytesPerLine() / 4;
-    std::uint32_t* pixel = Rows(image)[run.Y] + run.X;
+// A one-pixel line walked with a pixel pointer; stride is the rows' in pixels.
+TRect PaintRun(const LineRun& run, const Rows& rows, std::int64_t stride, std::uint32_t rgb) {
+    std::uint32_t* pixel = rows[run.Y] + run.X;
     const std::int64_t majorStep = run.XMajor ? run.MajorStep : run.MajorStep * stride;
     const std::int64_t minorStep = run.XMajor ? run.MinorStep * stride : run.MinorStep;
     std::int64_t minorSteps = 0;
@@ -265,13 +261,22 @@ TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
     return RunBox(run, minorSteps);
 }
 
+}  // namespace
+
+TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
+    if (run.Count == 0) return {};
+    return PaintRun(run, Rows(image), image.bytesPerLine() / 4, rgb);
+}
+
 TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t rgb) {
+    const Rows rows(image);
+    const std::int64_t stride = image.bytesPerLine() / 4;
     TRect painted;
     SteepLines steep;
     for (const LineRun& run : runs) {
         if (run.Count == 0) continue;
         if (run.XMajor || !SteepLines::Fits(run)) {
-            painted = Joined(painted, PaintThinLine(run, image, rgb));
+            painted = Joined(painted, PaintRun(run, rows, stride, rgb));
             continue;
         }
         const std::int64_t last = run.Remainder + (run.Count - 1) * run.RemainderStep;
@@ -279,7 +284,7 @@ TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t
         painted = Joined(painted, RunBox(run, lastMinorSteps));
         steep.Add(run, lastMinorSteps, last % run.RemainderWrap);
     }
-    steep.Paint(Rows(image), image.height(), rgb);
+    steep.Paint(rows, image.height(), rgb);
     return painted;
 }
 
