@@ -17,53 +17,46 @@ constexpr std::array<std::uint8_t, 256> kDiagonalsForPairs = [] {
     return diagonals;
 }();
 
-// A stable counting sort: Count takes only 256 values, so one histogram
-// pass places every entry directly, in linear time and without allocating.
-// Nearly all entries share one count, and a counter bumped by entry after
-// entry makes each bump wait for the one before. So the table is taken as
-// eight consecutive parts with counters and cursors of their own, and each
-// step of the loops handles one entry of every part; entries of one count
-// still go in table order, part after part.
-void SortByCount(CrossingTable& table) {
-    constexpr std::size_t kParts = 8;
-    const auto used = static_cast<std::size_t>(table.CrossingCount);
-    const std::size_t partLength = (used + kParts - 1) / kParts;
-    const auto entry = [&](std::size_t part, std::size_t i) -> const Crossing* {
-        const std::size_t at = part * partLength + i;
-        return at < used ? &table.EntryTable[at] : nullptr;
-    };
-    std::array<std::array<int, 256>, kParts> cursor{};
-    for (std::size_t i = 0; i < partLength; ++i) {
-        for (std::size_t part = 0; part < kParts; ++part) {
-            if (const Crossing* c = entry(part, i)) ++cursor[part][c->Count];
-        }
-    }
-    int next = 0;
-    for (std::size_t count = 0; count < 256; ++count) {
-        for (std::size_t part = 0; part < kParts; ++part) {
-            const int inPart = cursor[part][count];
-            cursor[part][count] = next;
-            next += inPart;
-        }
-    }
-    for (std::size_t i = 0; i < partLength; ++i) {
-        for (std::size_t part = 0; part < kParts; ++part) {
-            if (const Crossing* c = entry(part, i)) {
-                table.RankScratch[static_cast<std::size_t>(cursor[part][c->Count]++)] = *c;
-            }
-        }
-    }
-    std::copy(table.RankScratch.begin(), table.RankScratch.begin() + static_cast<std::ptrdiff_t>(used),
-              table.EntryTable.begin());
-}
+// The ranked count of a simple crossing, of two diagonals: nearly every
+// entry has it, and no entry that a search leaves has a smaller one.
+constexpr std::uint8_t kSimple = 2;
 
 }  // namespace
 
+// Nearly all entries are simple crossings of two diagonals, which keep
+// their table order at the front of the ranked table. So one pass ranks
+// each entry, moves the simple ones forward in place and sets the others
+// aside in order; only those few are then sorted, by a stable counting
+// sort, into the place behind the simple ones (counts below 2, from pair
+// counts of 0 that no search leaves, in front of them).
 void RankCrossings(CrossingTable& table) {
-    const auto first = table.EntryTable.begin();
-    std::for_each(first, first + table.CrossingCount,
-                  [](Crossing& crossing) { crossing.Count = kDiagonalsForPairs[crossing.Count]; });
-    SortByCount(table);
+    const auto used = static_cast<std::size_t>(table.CrossingCount);
+    Crossing* const entries = table.EntryTable.data();
+    Crossing* const others = table.RankScratch.data();
+    std::size_t simple = 0;
+    std::size_t other = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        Crossing crossing = entries[i];
+        crossing.Count = kDiagonalsForPairs[crossing.Count];
+        if (crossing.Count == kSimple) [[likely]] {
+            entries[simple++] = crossing;
+        } else {
+            others[other++] = crossing;
+        }
+    }
+    std::array<std::size_t, 256> cursor{};
+    for (std::size_t i = 0; i < other; ++i) ++cursor[others[i].Count];
+    std::size_t below = 0;
+    for (std::size_t count = 0; count < kSimple; ++count) below += cursor[count];
+    if (below != 0) std::copy_backward(entries, entries + simple, entries + below + simple);
+    std::size_t next = 0;
+    for (std::size_t count = 0; count < 256; ++count) {
+        if (count == kSimple) next += simple;
+        const std::size_t inCount = cursor[count];
+        cursor[count] = next;
+        next += inCount;
+    }
+    for (std::size_t i = 0; i < other; ++i) entries[cursor[others[i].Count]++] = others[i];
 }
 
 }  // namespace orvandel

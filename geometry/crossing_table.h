@@ -23,7 +23,7 @@ struct CrossingTable {
     std::array<Crossing, kMaxCrossingCount> EntryTable{};
     std::uint16_t CrossingCount = 0;
     CrossingIndex Index;                                   // exact points of entries 1..CrossingCount
-    std::array<Crossing, kMaxCrossingCount> RankScratch{};  // RankCrossings' counting sort target
+    std::array<Crossing, kMaxCrossingCount> RankScratch{};  // where RankCrossings sets entries aside
 
     // Entries are numbered 1..10000; any other number throws std::out_of_range.
     Crossing& Crossings(int i);
