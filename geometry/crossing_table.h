@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/crossing_index.h"
@@ -37,14 +38,14 @@ void CountOneMorePair(Crossing& crossing);
 // and its index.
 void ResetCrossingTable(CrossingTable& table);
 
-// Counts one more pair of diagonals crossing at (x, y): into the first entry
-// in table order that coincides with the point, or else into a new entry.
-// A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
-// throws std::overflow_error. The table must not have been ranked since the
-// last reset, because ranking reorders the entries behind the index's back.
-// Searches register thousands of crossings, so this is inline.
-inline void RegisterCrossing(CrossingTable& table, double x, double y) {
-    const int fresh = table.CrossingCount + 1;
+namespace crossing_table_detail {
+
+// Registers one crossing, keeping the number of entries in use in used: the
+// table's CrossingCount is only written here. The index's slots are of
+// CrossingCount's type, so a count read back from the table would wait for
+// each slot written before it.
+inline void CountCrossing(CrossingTable& table, double x, double y, int& used) {
+    const int fresh = used + 1;
     const int entry = FindOrAddCrossingEntry(table.Index, x, y, fresh);
     Crossing& crossing = table.EntryTable[static_cast<std::size_t>(entry - 1)];
     if (entry != fresh) {
@@ -52,7 +53,29 @@ inline void RegisterCrossing(CrossingTable& table, double x, double y) {
         return;
     }
     crossing = {1, static_cast<float>(x), static_cast<float>(y)};
+    used = entry;
     table.CrossingCount = static_cast<std::uint16_t>(entry);
+}
+
+}  // namespace crossing_table_detail
+
+// Counts one more pair of diagonals crossing at (x, y): into the first entry
+// in table order that coincides with the point, or else into a new entry.
+// A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
+// throws std::overflow_error. The table must not have been ranked since the
+// last reset, because ranking reorders the entries behind the index's back.
+// Searches register thousands of crossings, so this is inline.
+inline void RegisterCrossing(CrossingTable& table, double x, double y) {
+    int used = table.CrossingCount;
+    crossing_table_detail::CountCrossing(table, x, y, used);
+}
+
+// Registers the points in order, as RegisterCrossing would one by one.
+inline void RegisterCrossings(CrossingTable& table, const PrecisePoint* points, std::size_t count) {
+    int used = table.CrossingCount;
+    for (std::size_t i = 0; i < count; ++i) {
+        crossing_table_detail::CountCrossing(table, points[i].X, points[i].Y, used);
+    }
 }
 
 }  // namespace orvandel

@@ -122,7 +122,7 @@ public:
     }
 
     void Register() {
-        for (std::size_t i = 0; i < count_; ++i) RegisterCrossing(table_, points_[i].X, points_[i].Y);
+        RegisterCrossings(table_, points_.data(), count_);
         count_ = 0;
     }
 
