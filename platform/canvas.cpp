@@ -40,43 +40,32 @@ namespace {
 // once, with no clipping. A brush spans every row and column of its square
 // (its middle row and column are full), so the steps' box grown by it is the
 // box of what is painted.
-void PaintWideLineInside(const LineRun& run, QImage& image, const Span* brush, int brushWidth, std::uint32_t rgb,
-                         PaintedBox& painted) {
-    if (run.Count == 0) return;
+void PaintWideLineInside(const TPoint& from, const TPoint& to, const PixelWindow& window, QImage& image,
+                         const Span* brush, int brushWidth, std::uint32_t rgb, PaintedBox& painted) {
     const std::int64_t stride = image.bytesPerLine() / 4;
     const int before = (brushWidth - 1) / 2;
+    const int after = brushWidth - 1 - before;
     std::int64_t offsets[kMaxPenWidth * kMaxPenWidth];
     int brushPixels = 0;
     for (int j = 0; j < brushWidth; ++j) {
         for (std::int64_t column = brush[j].First; column <= brush[j].Last; ++column)
             offsets[brushPixels++] = (j - before) * stride + column - before;
     }
-    std::uint32_t* pixel = Rows(image)[run.Y] + run.X;
-    const std::int64_t majorStep = run.XMajor ? run.MajorStep : run.MajorStep * stride;
-    const std::int64_t minorStep = run.XMajor ? run.MinorStep * stride : run.MinorStep;
-    std::int64_t remainder = run.Remainder;
-    std::int64_t minorSteps = 0;
-    const auto stamp = [&] {
+    const Rows rows(image);
+    bool any = false;
+    TPoint first;
+    TPoint last;
+    ForEachLinePixel(from.X, from.Y, to.X, to.Y, window, [&](int x, int y) {
+        std::uint32_t* pixel = rows[y] + x;
         for (int k = 0; k < brushPixels; ++k) pixel[offsets[k]] = rgb;
-    };
-    for (std::int64_t i = 1; i < run.Count; ++i) {
-        stamp();
-        pixel += majorStep;
-        remainder += run.RemainderStep;
-        if (remainder >= run.RemainderWrap) {
-            remainder -= run.RemainderWrap;
-            pixel += minorStep;
-            ++minorSteps;
-        }
-    }
-    stamp();
-    const std::int64_t majorEnd = run.MajorStep * (run.Count - 1);
-    const std::int64_t minorEnd = run.MinorStep * minorSteps;
-    const std::int64_t lastX = run.X + (run.XMajor ? majorEnd : minorEnd);
-    const std::int64_t lastY = run.Y + (run.XMajor ? minorEnd : majorEnd);
-    const int after = brushWidth - 1 - before;
-    painted.Add(std::min(run.X, lastX) - before, std::max(run.X, lastX) + after, std::min(run.Y, lastY) - before);
-    painted.Add(std::min(run.X, lastX) - before, std::max(run.X, lastX) + after, std::max(run.Y, lastY) + after);
+        if (!any) first = {x, y};
+        any = true;
+        last = {x, y};
+    });
+    if (!any) return;
+    // The steps run monotone in both axes, so the first and last give their box.
+    painted.Add(std::min(first.X, last.X) - before, std::max(first.X, last.X) + after, std::min(first.Y, last.Y) - before);
+    painted.Add(std::min(first.X, last.X) - before, std::max(first.X, last.X) + after, std::max(first.Y, last.Y) + after);
 }
 
 }  // namespace
@@ -109,7 +98,7 @@ void TCanvas::LineTo(int x, int y) {
                                std::int64_t{std::max(from.X, x)} + after < width &&
                                std::int64_t{std::max(from.Y, y)} + after < height;
     if (brushesInside) {
-        PaintWideLineInside(ClipLine(from.X, from.Y, x, y, window), *pixels_, brush, brushWidth, rgb, painted);
+        PaintWideLineInside(from, {x, y}, window, *pixels_, brush, brushWidth, rgb, painted);
         Damage(painted.Rect());
         return;
     }
