@@ -78,9 +78,10 @@ bool NearestIntegerIsSure(double x, std::int64_t& n) {
 //   and then to float is the correctly rounded one, as in the wider format.
 // - qc, t1 and t2 take two roundings in either format. Each double rounding
 //   is off by at most 2^-53 relative, each 64-bit one by 2^-64; summed, the
-//   two results lie within 2^-51 of the sizes involved of each other, and
-//   err below allows eight times that. If no halfway point lies within err
-//   of the double result, both round to the same float.
+//   two results differ by at most 2^-51 times the magnitudes involved
+//   (squares + |c| for qc, |t| for t1 and t2), and err below allows eight
+//   times that. If no halfway point lies within err of the double result,
+//   both round to the same float.
 // - a stroke end rounds a + t * d (t * d exact) once: as for qa, unless the
 //   double sum is a half, both formats give the same integer.
 bool ChordPieceByDouble(LensPoint a, LensPoint b, LensPiece& piece) {

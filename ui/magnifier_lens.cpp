@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cmath>
 
 #include <emmintrin.h>
 
@@ -92,9 +91,10 @@ int StrokeEnd(std::int16_t centre, std::int64_t offset) {
     return CheckedNarrow<std::int16_t>(centre + offset, "lens stroke end");
 }
 
-// Both parameters clamped to the same end: the chord stops short of the
-// circle and the stroke would paint nothing. Its end, a chord end, can lie
-// beyond 16 bits when the lens is far out, so it is not formed at all.
+// The chord's piece as a stroke, unless both parameters clamped to the same
+// end: the chord stops short of the circle and the stroke would paint
+// nothing. Its end, a chord end, can lie beyond 16 bits when the lens is
+// far out, so it is not formed at all.
 void DrawChordPiece(TCanvas& canvas, const LensState& lens, LensPoint a, LensPoint b) {
     const LensPiece piece = ChordPiece(a, b);
     if (!piece.Crosses || piece.T1 == piece.T2) return;
