@@ -2,12 +2,9 @@
 // painted or copied as the union of their pixels.
 #include "platform/canvas.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
-
-#include <emmintrin.h>
 
 #include "platform/canvas_raster.h"
 #include "platform/pixel_mask.h"
@@ -21,23 +18,21 @@ using canvas_raster::PaintSpan;
 
 namespace {
 
-// A 16-byte mask of the pixels whose bits are set in a nibble.
-constexpr std::array<std::array<std::uint32_t, 4>, 16> kNibblePixels = [] {
-    std::array<std::array<std::uint32_t, 4>, 16> masks{};
-    for (std::size_t nibble = 0; nibble < 16; ++nibble) {
-        for (std::size_t k = 0; k < 4; ++k) masks[nibble][k] = (nibble >> k) & 1 ? ~std::uint32_t{0} : 0;
-    }
-    return masks;
-}();
+// Eight pixels, and the bit of each within a byte of a row's bits.
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));
+constexpr EightPixels kBitOfPixel = {1, 2, 4, 8, 16, 32, 64, 128};
 
 // Sets the pixels of row y, width pixels long, whose bits are set; bits at
 // and beyond the width must be clear. Words of scattered short runs are
-// painted four pixels at a time, each pixel kept or replaced by its bit's
-// mask, with no branch on the run lengths. Only whole groups of four inside
-// the row take that way; the pixels past the last are set one by one.
+// painted eight pixels at a time, each pixel kept or replaced by its bit's
+// mask, with no branch on the run lengths: one AVX2 step where the
+// processor has it (chosen once, as the program loads), two SSE2 steps
+// where not. Only whole groups of eight inside the row take that way; the
+// pixels past the last are set one by one.
+__attribute__((target_clones("avx2", "default")))
 void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words, std::int64_t width,
                std::int64_t y, std::uint32_t rgb, PaintedBox& painted) {
-    const __m128i colour = _mm_set1_epi32(static_cast<int>(rgb));
+    const EightPixels colour = EightPixels{} + rgb;
     std::int64_t first = -1;
     std::int64_t last = -1;
     for (std::int64_t w = 0; w < words; ++w) {
@@ -50,14 +45,16 @@ void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words
             FillPixels(row + base, 64, rgb);
             continue;
         }
-        const std::int64_t groups = std::min<std::int64_t>(16, (width - base) / 4);
+        const std::int64_t groups = std::min<std::int64_t>(8, (width - base) / 8);
         for (std::int64_t q = 0; q < groups; ++q) {
-            const auto nibble = static_cast<std::size_t>((word >> (4 * q)) & 15);
-            const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibblePixels[nibble].data()));
-            auto* at = reinterpret_cast<__m128i*>(row + base + 4 * q);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(keep, _mm_loadu_si128(at)), _mm_and_si128(keep, colour)));
+            const auto byte = static_cast<std::uint32_t>((word >> (8 * q)) & 255);
+            const auto keep = reinterpret_cast<EightPixels>(((EightPixels{} + byte) & kBitOfPixel) != 0);
+            EightPixels pixels;
+            std::memcpy(&pixels, row + base + 8 * q, sizeof pixels);
+            pixels = (pixels & ~keep) | (colour & keep);
+            std::memcpy(row + base + 8 * q, &pixels, sizeof pixels);
         }
-        for (std::int64_t x = base + 4 * groups; x < std::min(base + 64, width); ++x) {
+        for (std::int64_t x = base + 8 * groups; x < std::min(base + 64, width); ++x) {
             if ((word >> (x - base)) & 1) row[x] = rgb;
         }
     }

@@ -3,8 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-
-#include <emmintrin.h>
+#include <cstring>
 
 #include "geometry/checked.h"
 
@@ -68,36 +67,49 @@ void TurnedDotCorners::Add(PlacementMask& corners, float x, float y) const {
     for (int d = 0; d < count_; ++d) corners.Add(RotatedDotCorner(rotations_[static_cast<std::size_t>(d)], x, y));
 }
 
-// Four turns at a time, the arithmetic of RotatedDotCorner in SSE2, which
-// every x86-64 processor has. It gives the same corners: a product of two
-// singles is exact in double, so each sum is rounded once either way, and
-// the conversions to single and to integer round to nearest, ties to even,
-// as the scalar casts and llrint do. Within turning reach no range check
-// can fail and every corner is kept. The n dots of a point lie in n
+namespace {
+
+using FourDoubles = double __attribute__((vector_size(32)));
+using FourFloats = float __attribute__((vector_size(16)));
+using FourInts = std::int32_t __attribute__((vector_size(16)));
+using FourNumbers = std::uint32_t __attribute__((vector_size(16)));
+
+// Added to a single under 2^22 in magnitude, it lands the sum where singles
+// are whole numbers, so the addition rounds to nearest, ties to even.
+constexpr float kToWhole = 1.5f * (1 << 23);
+
+}  // namespace
+
+// Four turns at a time, the arithmetic of RotatedDotCorner in vectors: one
+// AVX2 step where the processor has it (chosen once, as the program loads),
+// two SSE2 steps where not. It gives the same corners: a product of two
+// singles is exact in double, so each sum is rounded once either way; the
+// conversion to single rounds to nearest, ties to even, as the scalar cast
+// does, and so does adding and taking away kToWhole, as llrint does, after
+// which the conversion to integer is exact. Within turning reach no range
+// check can fail and every corner is kept. The n dots of a point lie in n
 // different sectors, so no addition waits on the word the last one changed.
+__attribute__((target_clones("avx2", "default")))
 void TurnedDotCorners::AddFast(PlacementMask& corners, float x, float y) const {
-    const __m128d ex = _mm_set1_pd(x);
-    const __m128d ey = _mm_set1_pd(y);
+    const FourDoubles ex = FourDoubles{} + double{x};
+    const FourDoubles ey = FourDoubles{} + double{y};
     const TRect kept = corners.Kept();
-    const __m128i columnOffset = _mm_set1_epi32(kCentre - 2 - kept.Left);
-    const __m128i rowOffset = _mm_set1_epi32(kCentre - 2 - kept.Top);
-    const __m128i pitchShift = _mm_cvtsi32_si128(std::countr_zero(static_cast<std::uint64_t>(corners.RowPitch())));
+    const FourInts columnOffset = FourInts{} + (kCentre - 2 - kept.Left);
+    const FourInts rowOffset = FourInts{} + (kCentre - 2 - kept.Top);
+    const int pitchShift = std::countr_zero(static_cast<std::uint64_t>(corners.RowPitch()));
     alignas(16) std::array<std::uint32_t, kMaxEdgeCount + 4> numbers;
     for (std::size_t d = 0; d < static_cast<std::size_t>(count_); d += 4) {
-        const __m128d cosLow = _mm_load_pd(cos_.data() + d);
-        const __m128d cosHigh = _mm_load_pd(cos_.data() + d + 2);
-        const __m128d sinLow = _mm_load_pd(sin_.data() + d);
-        const __m128d sinHigh = _mm_load_pd(sin_.data() + d + 2);
-        const __m128 rx = _mm_movelh_ps(
-            _mm_cvtpd_ps(_mm_add_pd(_mm_mul_pd(ex, cosLow), _mm_mul_pd(ey, sinLow))),
-            _mm_cvtpd_ps(_mm_add_pd(_mm_mul_pd(ex, cosHigh), _mm_mul_pd(ey, sinHigh))));
-        const __m128 ry = _mm_movelh_ps(
-            _mm_cvtpd_ps(_mm_sub_pd(_mm_mul_pd(ey, cosLow), _mm_mul_pd(ex, sinLow))),
-            _mm_cvtpd_ps(_mm_sub_pd(_mm_mul_pd(ey, cosHigh), _mm_mul_pd(ex, sinHigh))));
-        const __m128i columns = _mm_add_epi32(columnOffset, _mm_cvtps_epi32(rx));
-        const __m128i rows = _mm_sub_epi32(rowOffset, _mm_cvtps_epi32(ry));
-        _mm_store_si128(reinterpret_cast<__m128i*>(numbers.data() + d),
-                        _mm_add_epi32(_mm_sll_epi32(rows, pitchShift), columns));
+        FourDoubles cos;
+        FourDoubles sin;
+        std::memcpy(&cos, cos_.data() + d, sizeof cos);
+        std::memcpy(&sin, sin_.data() + d, sizeof sin);
+        const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
+        const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
+        const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
+        const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
+        const FourNumbers bitNumbers = (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
+                                       __builtin_convertvector(columns, FourNumbers);
+        std::memcpy(numbers.data() + d, &bitNumbers, sizeof bitNumbers);
     }
     corners.AddBitNumbers(std::span(numbers.data(), static_cast<std::size_t>(count_)));
 }
