@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "platform/scanline.h"
 
@@ -101,11 +101,12 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
 // arithmetic; going down the rows for all of them at once keeps a band of
 // rows in cache while every steep line crossing it stores its pixels there.
 // The order of the stores does not matter, as all have one colour. The
-// lines are walked four at a time with 32-bit Bresenham error terms in SSE2
-// lanes, which stay in registers for the rows of a band. The set of lines
-// changes only at the rows where one starts or ends; between them it is
-// padded to a multiple of four with copies of its first line, which step as
-// that line does and store its pixels again.
+// lines are walked four (SSE2) or eight (AVX2) at a time with 32-bit
+// Bresenham error terms in vector lanes, which stay in registers for the
+// rows of a band. The set of lines changes only at the rows where one
+// starts or ends; between them it is padded to a multiple of eight with
+// copies of its first line, which step as that line does and store its
+// pixels again.
 class SteepLines {
 public:
     // Runs whose error terms, with their step added, fit 31 bits.
@@ -126,7 +127,7 @@ public:
     }
 
     // The lines must lie in the height rows of rows.
-    void Paint(const Rows& rows, std::int64_t height, std::uint32_t rgb) {
+    void Paint(const Rows& rows, std::int64_t height, std::uint32_t rgb, bool avx2) {
         if (lines_.empty()) return;
         // The lines by their top rows, and the rows where the set changes.
         std::vector<std::int32_t> byTop(static_cast<std::size_t>(height) + 1);
@@ -141,7 +142,7 @@ public:
         std::vector<std::int32_t> placed(byTop.begin(), byTop.end() - 1);
         for (std::size_t k = 0; k < lines_.size(); ++k)
             order[static_cast<std::size_t>(placed[static_cast<std::size_t>(lines_[k].Top)]++)] = static_cast<std::int32_t>(k);
-        for (auto* lane : {&remainder_, &step_, &wrap_, &x_, &minor_, &bottom_}) lane->resize(lines_.size() + 3);
+        for (auto* lane : {&remainder_, &step_, &wrap_, &x_, &minor_, &bottom_}) lane->resize(lines_.size() + 7);
 
         std::int64_t y = 0;
         while (y < height && !changes[static_cast<std::size_t>(y)]) ++y;
@@ -157,7 +158,10 @@ public:
                 std::uint32_t* band[kBand];
                 const std::int64_t bandHeight = std::min(kBand, until - y);
                 for (std::int64_t j = 0; j < bandHeight; ++j) band[j] = rows[y + j];
-                StepRows(band, bandHeight, lanes, rgb);
+                if (avx2)
+                    StepRowsAvx2(band, bandHeight, lanes, rgb);
+                else
+                    StepRows(band, bandHeight, lanes, rgb);
             }
             y = until;
         }
@@ -198,7 +202,7 @@ private:
 
     // Returns the lanes to walk.
     std::size_t Pad() {
-        const std::size_t lanes = count_ == 0 ? 0 : (count_ + 3) / 4 * 4;
+        const std::size_t lanes = count_ == 0 ? 0 : (count_ + 7) / 8 * 8;
         for (std::size_t k = count_; k < lanes; ++k) Copy(0, k);
         return lanes;
     }
@@ -228,6 +232,42 @@ private:
             }
             _mm_storeu_si128(at(remainder_, k), remainder);
             _mm_storeu_si128(at(x_, k), x);
+        }
+    }
+
+    // StepRows eight lanes at a time.
+    __attribute__((target("avx2"))) void StepRowsAvx2(std::uint32_t* const* band, std::int64_t bandHeight,
+                                                      std::size_t lanes, std::uint32_t rgb) {
+        const auto at = [](std::vector<std::int32_t>& lane, std::size_t k) {
+            return reinterpret_cast<__m256i*>(lane.data() + k);
+        };
+        for (std::size_t k = 0; k < lanes; k += 8) {
+            __m256i x = _mm256_loadu_si256(at(x_, k));
+            __m256i remainder = _mm256_loadu_si256(at(remainder_, k));
+            const __m256i step = _mm256_loadu_si256(at(step_, k));
+            const __m256i wrap = _mm256_loadu_si256(at(wrap_, k));
+            const __m256i minor = _mm256_loadu_si256(at(minor_, k));
+            for (std::int64_t j = 0; j < bandHeight; ++j) {
+                std::uint32_t* row = band[j];
+                const __m128i low = _mm256_castsi256_si128(x);
+                const __m128i high = _mm256_extracti128_si256(x, 1);
+                const std::int64_t pairs[4] = {_mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1),
+                                               _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)};
+                row[static_cast<std::int32_t>(pairs[0])] = rgb;
+                row[pairs[0] >> 32] = rgb;
+                row[static_cast<std::int32_t>(pairs[1])] = rgb;
+                row[pairs[1] >> 32] = rgb;
+                row[static_cast<std::int32_t>(pairs[2])] = rgb;
+                row[pairs[2] >> 32] = rgb;
+                row[static_cast<std::int32_t>(pairs[3])] = rgb;
+                row[pairs[3] >> 32] = rgb;
+                remainder = _mm256_add_epi32(remainder, step);
+                const __m256i stays = _mm256_cmpgt_epi32(wrap, remainder);
+                remainder = _mm256_sub_epi32(remainder, _mm256_andnot_si256(stays, wrap));
+                x = _mm256_add_epi32(x, _mm256_andnot_si256(stays, minor));
+            }
+            _mm256_storeu_si256(at(remainder_, k), remainder);
+            _mm256_storeu_si256(at(x_, k), x);
         }
     }
 
@@ -268,7 +308,8 @@ TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb) {
     return PaintRun(run, Rows(image), image.bytesPerLine() / 4, rgb);
 }
 
-TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t rgb) {
+TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t rgb, ThinLineLanes lanes) {
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
     const Rows rows(image);
     const std::int64_t stride = image.bytesPerLine() / 4;
     TRect painted;
@@ -284,7 +325,7 @@ TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t
         painted = Joined(painted, RunBox(run, lastMinorSteps));
         steep.Add(run, lastMinorSteps, last % run.RemainderWrap);
     }
-    steep.Paint(rows, image.height(), rgb);
+    steep.Paint(rows, image.height(), rgb, lanes == ThinLineLanes::Widest && hasAvx2);
     return painted;
 }
 
