@@ -172,7 +172,9 @@ private:
         std::int32_t Top, Bottom, Remainder, Step, Wrap, X, MinorStep;
     };
 
-    // Eight rows of a 1001-pixel picture and the lanes fit the first-level cache.
+    // The rows a set of lanes stores into while its state stays in
+    // registers: eight rows of a 1001-pixel picture fill a first-level
+    // cache of 32 kB; four or sixteen measured no faster.
     static constexpr std::int64_t kBand = 8;
 
     void Start(const Line& line) {
@@ -320,6 +322,7 @@ TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t
             painted = Joined(painted, PaintRun(run, rows, stride, rgb));
             continue;
         }
+        // Below 2^61: the run lies in the image and its step is below 2^30.
         const std::int64_t last = run.Remainder + (run.Count - 1) * run.RemainderStep;
         const std::int64_t lastMinorSteps = last / run.RemainderWrap;
         painted = Joined(painted, RunBox(run, lastMinorSteps));
