@@ -85,6 +85,28 @@ TEST(RegisterCrossing, MatchesAcrossCellBoundaries) {
     for (int i = 1; i <= kPoints; ++i) EXPECT_EQ(table->Crossings(i).Count, 5) << "entry " << i;
 }
 
+// Points placed on the index's cell edges, whose matches lie across a
+// column edge, a row edge or a corner of four cells.
+TEST(RegisterCrossing, MatchesAcrossCellEdgesAndCorners) {
+    const double cell = CrossingIndex::kCellSpan * kTolerance;
+    const double edge = 37.5 * cell;
+    const double inside = 5 * cell;
+    const struct {
+        double X, Y;
+    } onEdges[] = {{edge, inside}, {inside, -edge}, {edge, -edge}};
+    constexpr double kApart = 0.4 * kTolerance;
+    for (const auto& p : onEdges) {
+        SCOPED_TRACE(testing::Message() << "at (" << p.X / cell << ", " << p.Y / cell << ") cells");
+        auto table = std::make_unique<CrossingTable>();
+        RegisterCrossing(*table, p.X - kApart, p.Y - kApart);
+        RegisterCrossing(*table, p.X + kApart, p.Y + kApart);
+        RegisterCrossing(*table, p.X + kApart, p.Y - kApart);
+        RegisterCrossing(*table, p.X - kApart, p.Y + kApart);
+        ASSERT_EQ(table->CrossingCount, 1);
+        EXPECT_EQ(table->Crossings(1).Count, 4);
+    }
+}
+
 TEST(RegisterCrossing, PairCountBeyond255Overflows) {
     auto table = std::make_unique<CrossingTable>();
     for (int i = 0; i < 255; ++i) RegisterCrossing(*table, 1, 2);
