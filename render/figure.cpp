@@ -80,13 +80,6 @@ TSegment ChordSegment(const PolygonModel& model, int i, int j) {
             {CheckedNarrow<std::int16_t>(b.Px, "vertex column"), CheckedNarrow<std::int16_t>(b.Py, "vertex row")}};
 }
 
-void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
-               std::uint8_t width) {
-    const TSegment chord = ChordSegment(model, i, j);
-    DrawSegment(target, colour, static_cast<std::int16_t>(chord.From.X), static_cast<std::int16_t>(chord.From.Y),
-                static_cast<std::int16_t>(chord.To.X), static_cast<std::int16_t>(chord.To.Y), width);
-}
-
 TRect DrawSegment(TCanvas& target, TColor colour, std::int16_t x1, std::int16_t y1,
                   std::int16_t x2, std::int16_t y2, std::uint8_t width) {
     target.Pen.Width = width;

@@ -26,13 +26,10 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour)
 // so the markers no longer count as shown.
 void RedrawFigure(Scene& scene);
 
-// The segment from vertex i to vertex j (1..60), its ends checked to fit
-// the 16-bit coordinates of DrawSegment.
+// The chord from vertex i to vertex j (1..60), its ends checked to fit the
+// 16-bit coordinates of DrawSegment. The figure paints all its chords as
+// one set of such segments.
 TSegment ChordSegment(const PolygonModel& model, int i, int j);
-
-// The chord between vertices i and j (1..60), through DrawSegment.
-void DrawChord(TCanvas& target, const PolygonModel& model, TColor colour, int i, int j,
-               std::uint8_t width);
 
 // A segment in colour with a pen width pixels wide, drawn into target; the
 // result is its bounds, LineBounds, for the caller's refresh regions.

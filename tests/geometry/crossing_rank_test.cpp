@@ -51,7 +51,8 @@ TEST(RankCrossings, SortsByCountKeepingTheOrderOfEqualCounts) {
 }
 
 // Enough entries, of a few counts in long stretches and scattered, that the
-// sort's parts each hold many.
+// simple crossings moved forward and the others sorted behind them both
+// number many.
 TEST(RankCrossings, SortsAThousandEntriesAsAStableSortWould) {
     auto table = std::make_unique<CrossingTable>();
     std::mt19937 random(3);

@@ -102,10 +102,10 @@ TEST(DrawSegment, DrawsIntoTheCanvasItIsGivenInTheColourItIsGiven) {
     EXPECT_EQ(Base(f).Pixel(150, 60), kBackground);
 }
 
-TEST(DrawChord, VertexNumberOutsideTheTableIsARangeError) {
+TEST(ChordSegment, VertexNumberOutsideTheTableIsARangeError) {
     HeadlessScene f;
-    EXPECT_THROW(DrawChord(BaseCanvas(f), f.State->Model, clBlack, 0, 2, 1), std::out_of_range);
-    EXPECT_THROW(DrawChord(BaseCanvas(f), f.State->Model, clBlack, 1, 61, 1), std::out_of_range);
+    EXPECT_THROW(ChordSegment(f.State->Model, 0, 2), std::out_of_range);
+    EXPECT_THROW(ChordSegment(f.State->Model, 1, 61), std::out_of_range);
 }
 
 struct BoundsCase {
