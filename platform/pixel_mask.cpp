@@ -177,8 +177,8 @@ void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const Place
         const std::int64_t from = std::max<std::int64_t>(0, -down);
         const std::int64_t to = std::min(covered.Height(), placed.Height() - down);
         if (from >= to) continue;
-        OrMovedWords(rows + from * stride, spread[static_cast<std::size_t>(span - spans.begin())].data() + (from + down) * stride,
-                     (to - from) * stride, 0);
+        const std::uint64_t* spanSpread = spread[static_cast<std::size_t>(span - spans.begin())].data();
+        OrMovedWords(rows + from * stride, spanSpread + (from + down) * stride, (to - from) * stride, 0);
     }
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::copy_n(rows + y * stride, covered.Words(), covered.RowBits(y));
