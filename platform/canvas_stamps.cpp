@@ -70,7 +70,7 @@ void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words
 // merge into long runs, filled run by run. Less than a quarter of once, the
 // union, which costs a pass over every row of the mask whatever it holds,
 // is not worth working out, and the ellipses are painted one by one. In
-// between, the union breaks into short runs that are cheaper painted four
+// between, the union breaks into short runs that are cheaper painted eight
 // pixels at a time than found one by one.
 void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts) {
     CheckPenWidth(Pen.Width);
