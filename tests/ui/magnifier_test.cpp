@@ -174,7 +174,7 @@ void ExpectReferencePiece(LensPoint a, LensPoint b) {
 // Chords whose arithmetic lands on or next to a rounding boundary: a squared
 // length halfway between two floats (4097^2) with a tiny part only the
 // 64-bit format keeps, an end on the circle, a stroke end at a half.
-TEST(LensChord, ValuesAtRoundingBoundariesGiveTheSpecifiedFloats) {
+TEST(LensChord, ValuesAtRoundingBoundariesGiveTheReferenceFloats) {
     const struct {
         LensPoint a, b;
     } cases[] = {
@@ -189,7 +189,7 @@ TEST(LensChord, ValuesAtRoundingBoundariesGiveTheSpecifiedFloats) {
 
 // Chords of every length and place, most of them through or near the
 // circle, at the magnitudes a lens far out meets.
-TEST(LensChord, ScatteredChordsGiveTheSpecifiedFloats) {
+TEST(LensChord, ScatteredChordsGiveTheReferenceFloats) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(-1, 1);
     std::uniform_real_distribution<float> exponent(0, 16);
