@@ -84,7 +84,6 @@ void TCanvas::LineTo(int x, int y) {
     const int before = (brushWidth - 1) / 2;
     const int after = brushWidth - 1 - before;
     const PixelWindow window{-after, -after, width - 1 + before, height - 1 + before};
-    const Rows rows(*pixels_);
     const std::uint32_t rgb = ToQRgb(Pen.Color);
     if (brushWidth == 1) {
         Damage(PaintThinLine(ClipLine(from.X, from.Y, x, y, window), *pixels_, rgb));
@@ -102,6 +101,7 @@ void TCanvas::LineTo(int x, int y) {
         Damage(painted.Rect());
         return;
     }
+    const Rows rows(*pixels_);
     ForEachLinePixel(from.X, from.Y, x, y, window, [&](int px, int py) {
         for (int j = 0; j < brushWidth; ++j) {
             const std::int64_t row = std::int64_t{py} - before + j;
@@ -222,9 +222,7 @@ void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::i
         paint(y, {outer.First, interior.First - 1}, penRgb);
         paint(y, {interior.Last + 1, outer.Last}, penRgb);
     }
-    const TRect drawn = box.Rect();
-    if (drawn.IsEmpty()) return;
-    painted = painted.IsEmpty() ? drawn : Union(painted, drawn);
+    painted = Joined(painted, box.Rect());
 }
 
 void TCanvas::FillRect(const TRect& r) {

@@ -35,4 +35,12 @@ constexpr TRect Union(const TRect& a, const TRect& b) {
             std::max(a.Bottom, b.Bottom)};
 }
 
+// The smallest rectangle holding the pixels of both: an empty one adds
+// none, wherever its corners lie.
+constexpr TRect Joined(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Union(a, b);
+}
+
 }  // namespace orvandel

@@ -35,12 +35,6 @@ TRect RunBox(const LineRun& run, std::int64_t lastMinorSteps) {
             static_cast<std::int32_t>(std::max(run.Y, lastY) + 1)};
 }
 
-TRect Joined(const TRect& a, const TRect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return Union(a, b);
-}
-
 // The figure's 1770 chords at n = 60 touch about a million pixels. With
 // quotients by product, four steps at a time find their pixels' offsets
 // from the first in SSE2 (64-bit adds and shifts, 32-bit products whose low
