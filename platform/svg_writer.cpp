@@ -193,20 +193,24 @@ std::string SvgDocument(const VectorPicture& picture, int pixels) {
         out += "</title>\n";
     }
 
-    std::optional<GroupStyle> openGroup;
+    // A flag beside a style rather than an optional style: GCC 12 takes
+    // the comparison of an optional tuple for a read of its unset payload.
+    bool groupOpen = false;
+    GroupStyle openStyle{};
     for (const VectorShape& shape : picture.Shapes) {
         const std::optional<GroupStyle> style = GroupStyleOf(shape);
-        if (openGroup && style != openGroup) {
+        if (groupOpen && (!style || *style != openStyle)) {
             out += "</g>\n";
-            openGroup.reset();
+            groupOpen = false;
         }
-        if (style && !openGroup) {
+        if (style && !groupOpen) {
             OpenGroup(out, shape);
-            openGroup = style;
+            openStyle = *style;
+            groupOpen = true;
         }
         std::visit(ShapeWriter{out}, shape);
     }
-    if (openGroup) out += "</g>\n";
+    if (groupOpen) out += "</g>\n";
     out += "</svg>\n";
     return out;
 }
