@@ -235,10 +235,8 @@ void TCanvas::FillRect(const TRect& r) {
     Damage(clipped);
 }
 
-void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
-    CheckPenWidth(Pen.Width);
-    const TRect clipped = Intersection(r, ClipRect());
-    if (clipped.IsEmpty()) return;
+template <typename Around>
+void TCanvas::EachRowAroundEllipse(const TRect& clipped, const TRect& box, Around&& around) {
     const std::int64_t boxWidth = std::int64_t{box.Right} - box.Left;
     const std::int64_t boxHeight = std::int64_t{box.Bottom} - box.Top;
     const std::int64_t grow = (Pen.Width - 1) / 2;
@@ -247,23 +245,43 @@ void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
     if (shaped) ellipse_.Set(boxWidth, boxHeight, Pen.Width);
     const std::int64_t outerLeft = box.Left - grow;
     const std::int64_t outerTop = box.Top - grow;
-    const Rows rows(*pixels_);
-    const std::uint32_t rgb = ToQRgb(Brush.Color);
     for (std::int64_t y = clipped.Top; y < clipped.Bottom; ++y) {
-        std::uint32_t* row = rows[y];
         const std::int64_t j = y - outerTop;
         const Span covered = shaped && j >= 0 && j < ellipse_.OuterHeight()
                                  ? Shifted(ellipse_.Row(j).Outer, outerLeft)
                                  : Span{};
         if (covered.IsEmpty()) {
-            std::fill(row + clipped.Left, row + clipped.Right, rgb);
+            around(y, std::int64_t{clipped.Left}, std::int64_t{clipped.Right});
             continue;
         }
         const std::int64_t before = std::clamp<std::int64_t>(covered.First, clipped.Left, clipped.Right);
         const std::int64_t after = std::clamp<std::int64_t>(covered.Last + 1, clipped.Left, clipped.Right);
-        std::fill(row + clipped.Left, row + before, rgb);
-        std::fill(row + after, row + clipped.Right, rgb);
+        around(y, std::int64_t{clipped.Left}, before);
+        around(y, after, std::int64_t{clipped.Right});
     }
+}
+
+void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
+    CheckPenWidth(Pen.Width);
+    const TRect clipped = Intersection(r, ClipRect());
+    if (clipped.IsEmpty()) return;
+    const Rows rows(*pixels_);
+    const std::uint32_t rgb = ToQRgb(Brush.Color);
+    EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
+        std::fill(rows[y] + first, rows[y] + end, rgb);
+    });
+    Damage(clipped);
+}
+
+void TCanvas::CopyRectAroundEllipse(const TRect& r, const TCanvas& source, const TRect& box) {
+    CheckPenWidth(Pen.Width);
+    const TRect clipped = Intersection(Intersection(r, ClipRect()), source.ClipRect());
+    if (clipped.IsEmpty()) return;
+    const Rows to(*pixels_);
+    const ConstRows from(*source.pixels_);
+    EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
+        std::memmove(to[y] + first, from[y] + first, static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
+    });
     Damage(clipped);
 }
 

@@ -100,6 +100,9 @@ public:
     void FillRectAroundEllipse(const TRect& r, const TRect& box);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // CopyRect(r, source, r) less the pixels that Ellipse(box) with the
+    // current pen paints: for a filled ellipse drawn next, as FillRectAroundEllipse.
+    void CopyRectAroundEllipse(const TRect& r, const TCanvas& source, const TRect& box);
     // middle.CopyRect(r, source, r), then CopyRect(r, middle, r), row by
     // row: each row of middle is copied on while it is still in cache.
     void CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source);
@@ -131,6 +134,11 @@ private:
     // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
     void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                            std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);
+    // Calls around(y, first, end) for the columns first..end-1 of each row y
+    // of clipped that lie left and right of what Ellipse(box) with the
+    // current pen paints, clipped being within the surface.
+    template <typename Around>
+    void EachRowAroundEllipse(const TRect& clipped, const TRect& box, Around&& around);
     // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
     void CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
                    std::int64_t sy, std::int64_t w, std::int64_t h);

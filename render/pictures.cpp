@@ -19,6 +19,13 @@ void RestoreScreen(PictureSet& pictures) {
     pictures.FlushRegion.Add(r);
 }
 
+void RestoreScreenAroundEllipse(PictureSet& pictures, const TRect& box) {
+    if (!pictures.RestoreRegion.Pending()) return;
+    const TRect r = pictures.RestoreRegion.Take();
+    pictures.ScreenPicture.Canvas().CopyRectAroundEllipse(r, pictures.BasePicture.Canvas(), box);
+    pictures.FlushRegion.Add(r);
+}
+
 void FlushScreen(PictureSet& pictures) {
     if (!pictures.FlushRegion.Pending()) return;
     const TRect r = pictures.FlushRegion.Take();

@@ -13,6 +13,13 @@ namespace orvandel {
 namespace {
 
 constexpr TColor kRingColour = 0x000060;
+constexpr int kRingPenWidth = 5;
+
+// The ring's ellipse: filled white, it covers the lens's disc.
+TRect RingBox(const LensState& lens) {
+    const TRect box = LensRect(lens);
+    return {box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2};
+}
 
 // A vertex's position is stored as a float, computed in this wider format.
 using Wide = long double;
@@ -113,6 +120,11 @@ TRect LensRect(const LensState& lens) {
     return {lens.LensX - 60, lens.LensY - 60, lens.LensX + 61, lens.LensY + 61};
 }
 
+void RestoreScreenUnderLens(Scene& scene, const LensState& lens) {
+    scene.Pictures.ScreenPicture.Canvas().Pen.Width = kRingPenWidth;
+    RestoreScreenAroundEllipse(scene.Pictures, RingBox(lens));
+}
+
 // The lens queues its own box for restoring, so the next move or refresh
 // removes it.
 void DrawLens(Scene& scene, const LensState& lens) {
@@ -126,8 +138,8 @@ void DrawLens(Scene& scene, const LensState& lens) {
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Pen.Color = kRingColour;
-    canvas.Pen.Width = 5;
-    canvas.Ellipse(box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2);
+    canvas.Pen.Width = kRingPenWidth;
+    canvas.Ellipse(RingBox(lens));
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 1;
 

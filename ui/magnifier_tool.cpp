@@ -30,8 +30,9 @@ bool InsideLensBox(const TRect& box, const PointerState& pointer) {
 
 }  // namespace
 
-// A move first restores the old lens's box, which the closing flush of the
-// new lens then shows together with it.
+// A move first restores the old lens's box, but for what the new lens's
+// disc is about to cover, and the closing flush of the new lens then shows
+// both boxes.
 void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction action) {
     switch (action) {
         case ToolAction::Press:
@@ -42,10 +43,10 @@ void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction a
             return;
         case ToolAction::Move: {
             if (!pointer.Dragging) return;
-            RestoreScreen(scene.Pictures);
             const int s = ZoomFactor(lens);
             lens.LensX = HeldCentre(pointer.MouseX - lens.GrabDX, s);
             lens.LensY = HeldCentre(pointer.MouseY - lens.GrabDY, s);
+            RestoreScreenUnderLens(scene, lens);
             DrawLens(scene, lens);
             return;
         }

@@ -155,32 +155,46 @@ TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
     }
 }
 
-TEST(Ellipse, FillAroundLeavesWhatTheEllipseWouldPaint) {
+// Filling or copying around an ellipse leaves exactly the pixels the
+// ellipse would paint, and touches the rest of the rectangle.
+TEST(Ellipse, FillAndCopyAroundLeaveWhatTheEllipseWouldPaint) {
     TBitmap bitmap(64, 48);
     TCanvas& canvas = bitmap.Canvas();
+    // The copy's source is smaller than the surface, so it clips the copy
+    // on the right and below.
+    TBitmap source(62, 44);
+    source.Canvas().Brush.Color = clBlack;
+    source.Canvas().FillRect(source.Canvas().ClipRect());
     DamageLog damage;
     damage.Attach(canvas);
-    const TRect area = {3, -4, 60, 45};
-    for (const TRect& box : kShapes) {
-        for (int penWidth = 1; penWidth <= 5; ++penWidth) {
-            SCOPED_TRACE("box " + std::to_string(box.Left) + "," + std::to_string(box.Top) + "," +
-                         std::to_string(box.Right) + "," + std::to_string(box.Bottom) + " pen " +
-                         std::to_string(penWidth));
-            canvas.Brush.Color = clGreen;
-            canvas.FillRect(canvas.ClipRect());
-            canvas.Pen.Width = penWidth;
-            canvas.Brush.Color = clBlack;
-            damage.Boxes.clear();
-            canvas.FillRectAroundEllipse(area, box);
-            const TRect ring = box.IsEmpty() ? box : Grown(box, (penWidth - 1) / 2);
-            int wrong = 0;
-            for (int y = 0; y < 48; ++y)
-                for (int x = 0; x < 64; ++x) {
-                    const bool filled = area.Contains(x, y) && !Inside(ring, x, y);
-                    if (bitmap.Pixel(x, y) != (filled ? clBlack : clGreen)) ++wrong;
+    const TRect area = {3, -4, 70, 45};
+    for (const bool copy : {false, true}) {
+        const TRect reached = copy ? TRect{3, 0, 62, 44} : TRect{3, 0, 64, 45};
+        for (const TRect& box : kShapes) {
+            for (int penWidth = 1; penWidth <= 5; ++penWidth) {
+                SCOPED_TRACE(std::string(copy ? "copy" : "fill") + " box " + std::to_string(box.Left) + "," +
+                             std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
+                             std::to_string(box.Bottom) + " pen " + std::to_string(penWidth));
+                canvas.Brush.Color = clGreen;
+                canvas.FillRect(canvas.ClipRect());
+                canvas.Pen.Width = penWidth;
+                canvas.Brush.Color = clBlack;
+                damage.Boxes.clear();
+                if (copy) {
+                    canvas.CopyRectAroundEllipse(area, source.Canvas(), box);
+                } else {
+                    canvas.FillRectAroundEllipse(area, box);
                 }
-            EXPECT_EQ(wrong, 0);
-            EXPECT_EQ(damage.Boxes, (std::vector<TRect>{{3, 0, 60, 45}}));
+                const TRect ring = box.IsEmpty() ? box : Grown(box, (penWidth - 1) / 2);
+                int wrong = 0;
+                for (int y = 0; y < 48; ++y)
+                    for (int x = 0; x < 64; ++x) {
+                        const bool reachedHere = reached.Contains(x, y) && !Inside(ring, x, y);
+                        if (bitmap.Pixel(x, y) != (reachedHere ? clBlack : clGreen)) ++wrong;
+                    }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(damage.Boxes, (std::vector<TRect>{reached}));
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <QClipboard>
@@ -16,7 +17,9 @@
 #include "picture_differences.h"
 #include "platform/qt_rect.h"
 #include "render/figure.h"
+#include "render/pictures.h"
 #include "ui/lens_chord_piece.h"
+#include "ui/magnifier_lens.h"
 #include "window_fixture.h"
 
 namespace orvandel {
@@ -374,6 +377,34 @@ TEST(LensTool, MarkersUnderTheLensPathAreErased) {
         }
     }
     EXPECT_GT(erased, 0);
+}
+
+// A move restores the old lens's box but for what the new disc is about to
+// cover. With markers on the screen under it, each move, near or far, must
+// leave what restoring the whole box and drawing the lens anew leaves.
+TEST(LensTool, MovesLeaveWhatRestoringTheWholeOldBoxLeaves) {
+    WindowFixture moved;
+    WindowFixture drawn;
+    for (WindowFixture* f : {&moved, &drawn}) {
+        f->StepTo(7);
+        f->form->CheckBox1->setChecked(true);
+        f->form->magnBoxMouseDown();
+        PickZoom(*f, 2);
+    }
+    LensState lens = drawn.form->Lens();
+    PressAt(moved, lens.LensX, lens.LensY);
+    for (const TPoint step : {TPoint{3, 2}, TPoint{-6, -4}, TPoint{40, 0}, TPoint{0, -121}, TPoint{-450, 3}}) {
+        lens.LensX = static_cast<std::int16_t>(lens.LensX + step.X);
+        lens.LensY = static_cast<std::int16_t>(lens.LensY + step.Y);
+        MoveTo(moved, lens.LensX, lens.LensY);
+        RestoreScreen(drawn.pictures());
+        DrawLens(drawn.form->State(), lens);
+        SCOPED_TRACE("lens at " + std::to_string(lens.LensX) + ", " + std::to_string(lens.LensY));
+        EXPECT_EQ(moved.pictures().ScreenPicture.Image(), drawn.pictures().ScreenPicture.Image());
+        EXPECT_EQ(moved.area().Image(), drawn.area().Image());
+    }
+    Release(moved);
+    EXPECT_TRUE(moved.errors.isEmpty()) << moved.errors.join("; ").toStdString();
 }
 
 const std::pair<const char*, std::function<void(WindowFixture&)>> kRefreshes[] = {
