@@ -1,6 +1,8 @@
 #include "platform/pixel_mask.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace orvandel {
 
@@ -93,10 +95,18 @@ void PlacementMask::AddBitNumbers(std::span<const std::uint32_t> numbers) {
     added_ += static_cast<std::int64_t>(numbers.size());
 }
 
-void PlacementMask::Merge(const PlacementMask& other) {
-    for (std::int64_t y = 0; y < bits_.Height(); ++y) bits_.OrRow(y, other.bits_, y);
+void PlacementMask::Take(PlacementMask& other) {
+    std::uint64_t* __restrict to = bits_.RowBits(0);
+    std::uint64_t* __restrict from = other.bits_.RowBits(0);
+    const std::int64_t words = bits_.Words() * bits_.Height();
+    for (std::int64_t i = 0; i < words; ++i) {
+        to[i] |= from[i];
+        from[i] = 0;
+    }
     empty_ = empty_ && other.empty_;
     added_ += other.added_;
+    other.empty_ = true;
+    other.added_ = 0;
 }
 
 void PlacementMask::Clear() {
@@ -107,22 +117,90 @@ void PlacementMask::Clear() {
 
 namespace {
 
-// ORs n words, moved by d bits toward higher bit numbers (toward lower when
-// negative, |d| < 64), into out; in[-1] and in[n] must be readable. Whole
-// masks go through at once rather than row by row, so the loop is long
-// enough to be worth the widest vectors the processor has: the choice is
-// made once, as the program loads, and the default is plain x86-64.
+// Four words of a row, loaded and stored whole.
+using FourWords = std::uint64_t __attribute__((vector_size(32)));
+
+// The moves of one span: those toward higher bit numbers, those toward
+// lower ones (both as bit counts 1..63), and whether it keeps the bits
+// where they are.
+struct SpanMoves {
+    std::vector<int> Up;
+    std::vector<int> Down;
+    bool Stays = false;
+};
+
+// Sets out[i], for i < n in steps of four, to base[i] (none if null) ORed
+// with in[i] moved by each of the moves; in[-1] and in[n + 3] must be
+// readable. Each word is read once and moved in registers as often as the
+// span needs, rather than the whole mask passed over once per move. Whole
+// masks go through at once, so the loop is long enough to be worth the
+// widest vectors the processor has: the choice is made once, as the program
+// loads, and the default is plain x86-64.
 __attribute__((target_clones("avx2", "default")))
-void OrMovedWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict in, std::int64_t n, std::int64_t d) {
-    if (d == 0) {
-        for (std::int64_t i = 0; i < n; ++i) out[i] |= in[i];
-    } else if (d > 0) {
-        for (std::int64_t i = 0; i < n; ++i) out[i] |= (in[i] << d) | (in[i - 1] >> (64 - d));
-    } else {
-        const std::int64_t r = -d;
-        for (std::int64_t i = 0; i < n; ++i) out[i] |= (in[i] >> r) | (in[i + 1] << (64 - r));
+void SpreadWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict base,
+                 const std::uint64_t* __restrict in, std::int64_t n, const SpanMoves& moves) {
+    for (std::int64_t i = 0; i < n; i += 4) {
+        FourWords here;
+        FourWords below;
+        FourWords above;
+        FourWords spread{};
+        std::memcpy(&here, in + i, sizeof here);
+        std::memcpy(&below, in + i - 1, sizeof below);
+        std::memcpy(&above, in + i + 1, sizeof above);
+        if (base != nullptr) std::memcpy(&spread, base + i, sizeof spread);
+        if (moves.Stays) spread |= here;
+        for (const int d : moves.Up) spread |= (here << d) | (below >> (64 - d));
+        for (const int d : moves.Down) spread |= (here >> d) | (above << (64 - d));
+        std::memcpy(out + i, &spread, sizeof spread);
     }
 }
+
+// Sets out[i], for i < n in steps of four, to the OR of every source's
+// word i: each output word is written once, however many rows it takes.
+__attribute__((target_clones("avx2", "default")))
+void OrOfWords(std::uint64_t* __restrict out, std::span<const std::uint64_t* const> sources, std::int64_t n) {
+    for (std::int64_t i = 0; i < n; i += 4) {
+        FourWords covered{};
+        for (const std::uint64_t* source : sources) {
+            FourWords row;
+            std::memcpy(&row, source + i, sizeof row);
+            covered |= row;
+        }
+        std::memcpy(out + i, &covered, sizeof covered);
+    }
+}
+
+// The moves that spread a point across columns first..last of its shape, the
+// point standing margin bits into the row, less those of the span inside.
+SpanMoves MovesOf(const ShapeRow& span, const ShapeRow* inside, std::int64_t margin) {
+    SpanMoves moves;
+    for (std::int64_t k = span.First; k <= span.Last; ++k) {
+        if (inside != nullptr && inside->First <= k && k <= inside->Last) continue;
+        const auto d = static_cast<int>(k - margin);
+        if (d > 0) moves.Up.push_back(d);
+        if (d < 0) moves.Down.push_back(-d);
+        if (d == 0) moves.Stays = true;
+    }
+    return moves;
+}
+
+// Words laid out for the moves: a zero margin of pad words before and after
+// count words, the count rounded up to whole steps of four.
+class PaddedWords {
+public:
+    PaddedWords(std::int64_t count, std::int64_t pad)
+        : pad_(pad), size_(pad + (count + 3) / 4 * 4 + pad + 4),
+          words_(std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<std::size_t>(size_))) {
+        std::fill_n(words_.get(), pad_, 0);
+        std::fill(words_.get() + pad_ + count, words_.get() + size_, 0);
+    }
+    std::uint64_t* Data() { return words_.get() + pad_; }
+
+private:
+    std::int64_t pad_;
+    std::int64_t size_;
+    std::unique_ptr<std::uint64_t[]> words_;
+};
 
 // The union for shapes whose spans reach less than a word from their
 // points. The points are laid out as one long row of words, each row of the
@@ -130,18 +208,20 @@ void OrMovedWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict
 // reach another's, so each span spreads the whole mask in one pass. Spans
 // nested one in the next (an ellipse's rows are) build on each other:
 // spread narrow to wide, a span takes the spread of the one inside it and
-// adds only the shifts that one lacks. Each shape row then ORs its span's
-// spread in, moved down by whole rows.
+// adds only the moves that one lacks. Each covered row is then the OR of
+// its shape rows' spreads, each taken the shape row's distance further
+// down, in one more pass; the spreads carry zero rows enough before and
+// after for every such distance.
 void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const PlacementMask& points,
                   PixelMask& covered) {
     const PixelMask& placed = points.Bits();
     const std::int64_t margin = points.Margin();
     const std::int64_t stride = placed.Words() + 1;
     const std::int64_t count = placed.Height() * stride;
-    // With a zero word before the first row and after the last, for the moves.
-    std::vector<std::uint64_t> joined(static_cast<std::size_t>(count + 2), 0);
+    PaddedWords joined(count, 4);
     for (std::int64_t y = 0; y < placed.Height(); ++y) {
-        std::copy_n(placed.RowBits(y), placed.Words(), joined.data() + 1 + y * stride);
+        std::copy_n(placed.RowBits(y), placed.Words(), joined.Data() + y * stride);
+        joined.Data()[y * stride + placed.Words()] = 0;
     }
     std::vector<ShapeRow> spans;
     for (const ShapeRow& row : shape) {
@@ -152,36 +232,34 @@ void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const Place
     }
     std::sort(spans.begin(), spans.end(),
               [](const ShapeRow& a, const ShapeRow& b) { return a.Last - a.First < b.Last - b.First; });
-    std::vector<std::vector<std::uint64_t>> spread(spans.size(),
-                                                   std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0));
+    // Covered row y takes the spread of row y + down of the points, with
+    // down = margin - top - j for shape row j.
+    const auto rows = static_cast<std::int64_t>(shape.size());
+    const std::int64_t padRows =
+        std::max<std::int64_t>({0, top - margin + rows, covered.Height() + margin - top - placed.Height()});
+    std::vector<PaddedWords> spread;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const ShapeRow& span = spans[i];
-        const bool nested = i > 0 && spans[i - 1].First >= span.First && spans[i - 1].Last <= span.Last;
-        if (nested) OrMovedWords(spread[i].data(), spread[i - 1].data(), count, 0);
-        for (std::int64_t k = span.First; k <= span.Last; ++k) {
-            if (nested && spans[i - 1].First <= k && k <= spans[i - 1].Last) continue;
-            OrMovedWords(spread[i].data(), joined.data() + 1, count, k - margin);
-        }
+        const ShapeRow* inside = nullptr;
+        if (i > 0 && spans[i - 1].First >= spans[i].First && spans[i - 1].Last <= spans[i].Last) inside = &spans[i - 1];
+        spread.emplace_back(count, padRows * stride);
+        SpreadWords(spread[i].Data(), inside != nullptr ? spread[i - 1].Data() : nullptr, joined.Data(), count,
+                    MovesOf(spans[i], inside, margin));
     }
-    // The covered rows, in the same layout and storage.
-    std::fill(joined.begin(), joined.end(), 0);
-    std::uint64_t* rows = joined.data() + 1;
+    std::vector<const std::uint64_t*> sources;
     for (std::size_t j = 0; j < shape.size(); ++j) {
         const ShapeRow& row = shape[j];
         const auto span = std::find_if(spans.begin(), spans.end(), [&](const ShapeRow& s) {
             return s.First == row.First && s.Last == row.Last;
         });
         if (span == spans.end()) continue;
-        // Covered row y takes the spread of row y + down of the points.
         const std::int64_t down = margin - top - static_cast<std::int64_t>(j);
-        const std::int64_t from = std::max<std::int64_t>(0, -down);
-        const std::int64_t to = std::min(covered.Height(), placed.Height() - down);
-        if (from >= to) continue;
-        const std::uint64_t* spanSpread = spread[static_cast<std::size_t>(span - spans.begin())].data();
-        OrMovedWords(rows + from * stride, spanSpread + (from + down) * stride, (to - from) * stride, 0);
+        sources.push_back(spread[static_cast<std::size_t>(span - spans.begin())].Data() + down * stride);
     }
+    // The covered rows, in the same layout, in the storage of the points.
+    std::uint64_t* out = joined.Data();
+    OrOfWords(out, sources, covered.Height() * stride);
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
-        std::copy_n(rows + y * stride, covered.Words(), covered.RowBits(y));
+        std::copy_n(out + y * stride, covered.Words(), covered.RowBits(y));
         covered.ClearSpareBits(y);
     }
 }

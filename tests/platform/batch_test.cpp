@@ -110,25 +110,44 @@ TEST(CopyBoxes, CopiesTheUnionOfTheBoxesAsCopyRectDoesOneByOne) {
     }
 }
 
-TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
-    // A 70-wide row over a 1-wide row, an empty one and a short one, placed
-    // so that the shapes straddle 64-bit words, fill whole words and reach
-    // past both edges of a 130-wide area.
-    const std::vector<ShapeRow> shape{{0, 69}, {0, 0}, {1, 0}, {3, 5}};
-    const std::vector<TPoint> corners{{-10, -1}, {60, 2}, {100, 4}, {127, 8}, {129, 30}, {0, 20}, {64, 20}};
-    const PixelMask mask = UnionOfShapes(shape, 0, MaskOf(corners, 130, 40, 70));
-    std::vector<std::vector<bool>> expected(40, std::vector<bool>(130, false));
-    for (const TPoint& at : corners) {
-        for (std::size_t j = 0; j < shape.size(); ++j) {
-            for (std::int64_t k = shape[j].First; k <= shape[j].Last; ++k) {
+struct UnionCase {
+    const char* name;
+    std::vector<ShapeRow> shape;
+    std::int64_t top;
+    int margin;
+};
+
+void PrintTo(const UnionCase& c, std::ostream* out) { *out << c.name; }
+
+// The union against every kept point's shape set pixel by pixel, over
+// scattered points and points on the 64-bit words' edges, with shapes that
+// reach past the surface's edges.
+class UnionOfShapesCase : public ::testing::TestWithParam<UnionCase> {};
+
+TEST_P(UnionOfShapesCase, CoversWhatThePointsShapesCoverOneByOne) {
+    const UnionCase& c = GetParam();
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 120;
+    std::vector<TPoint> points = ScatteredCorners(7, 300);
+    for (const int x : {-c.margin, 0, 1, 63, 64, 65, 127, 128, kWidth - 1, kWidth - 1 + c.margin}) {
+        points.push_back({x, 0});
+        points.push_back({x, kHeight - 1});
+    }
+    const PixelMask mask = UnionOfShapes(c.shape, c.top, MaskOf(points, kWidth, kHeight, c.margin));
+    std::vector<std::vector<bool>> expected(kHeight, std::vector<bool>(kWidth, false));
+    for (const TPoint& at : points) {
+        const bool kept = at.X >= -c.margin && at.X < kWidth + c.margin && at.Y >= -c.margin &&
+                          at.Y < kHeight + c.margin;
+        for (std::size_t j = 0; kept && j < c.shape.size(); ++j) {
+            for (std::int64_t k = c.shape[j].First; k <= c.shape[j].Last; ++k) {
                 const std::int64_t x = at.X + k;
-                const std::int64_t y = at.Y + static_cast<std::int64_t>(j);
-                if (x >= 0 && x < 130 && y >= 0 && y < 40) expected[y][x] = true;
+                const std::int64_t y = at.Y + c.top + static_cast<std::int64_t>(j);
+                if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) expected[y][x] = true;
             }
         }
     }
-    for (int y = 0; y < 40; ++y) {
-        std::vector<bool> row(130, false);
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<bool> row(kWidth, false);
         mask.ForEachRun(y, [&](std::int64_t first, std::int64_t count) {
             EXPECT_GT(count, 0);
             for (std::int64_t x = first; x < first + count; ++x) {
@@ -139,6 +158,17 @@ TEST(UnionOfShapes, SpreadsShapesAcrossWordBoundariesAndClipsAtTheEdges) {
         EXPECT_EQ(row, expected[y]) << "row " << y;
     }
 }
+
+// Shapes reaching a word or more from their points take the row-by-row
+// union, the others the whole-mask one: spans nested and apart, moved both
+// ways and not at all, with rows above and below their points.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, UnionOfShapesCase,
+    ::testing::Values(UnionCase{"Wide", {{0, 69}, {0, 0}, {1, 0}, {3, 5}}, 0, 70},
+                      UnionCase{"Dot", {{1, 3}, {0, 4}, {0, 4}, {0, 4}, {1, 3}}, 0, 5},
+                      UnionCase{"BothWays", {{-2, 12}, {5, 9}, {1, 0}, {3, 3}, {-2, 12}}, -3, 6},
+                      UnionCase{"Below", {{0, 1}, {2, 2}}, 7, 4}),
+    [](const ::testing::TestParamInfo<UnionCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace orvandel
