@@ -126,8 +126,9 @@ public:
     std::int64_t RowPitch() const { return bits_.Words() * 64; }
     TRect Kept() const;
     void AddBitNumbers(std::span<const std::uint32_t> numbers);
-    // Adds the points of another mask over the same surface and margin.
-    void Merge(const PlacementMask& other);
+    // Adds the points of another mask over the same surface and margin and
+    // leaves that one with none, in one pass over both.
+    void Take(PlacementMask& other);
     // Leaves no point.
     void Clear();
 

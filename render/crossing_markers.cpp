@@ -97,8 +97,7 @@ void ShowCrossings(Scene& scene) {
                 turned.Add(dots, entry.X, entry.Y);
             }
             screen.StampEllipses(kDotSize, kDotSize, dots);
-            allBoxes.Merge(dots);
-            dots.Clear();
+            allBoxes.Take(dots);
         } else {
             for (int i = first; i < next; ++i) {
                 DrawDotsOneByOne(scene, DotCornersOf(rotations, n, table.Crossings(i)));
