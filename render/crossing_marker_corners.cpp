@@ -59,12 +59,21 @@ bool TurnedDotCorners::FastFor(const PlacementMask& corners) const {
            kept.Height() * corners.RowPitch() <= std::int64_t{1} << 31;
 }
 
-void TurnedDotCorners::Add(PlacementMask& corners, float x, float y) const {
-    if (WithinTurningReach(x, y) && FastFor(corners)) {
-        AddFast(corners, x, y);
-        return;
+void TurnedDotCorners::Add(PlacementMask& corners, std::span<const Crossing> points) const {
+    const bool fast = FastFor(corners);
+    for (std::size_t i = 0; i < points.size();) {
+        std::size_t end = i;
+        while (fast && end < points.size() && WithinTurningReach(points[end].X, points[end].Y)) ++end;
+        if (end > i) {
+            AddFast(corners, points.subspan(i, end - i));
+            i = end;
+            continue;
+        }
+        for (int d = 0; d < count_; ++d) {
+            corners.Add(RotatedDotCorner(rotations_[static_cast<std::size_t>(d)], points[i].X, points[i].Y));
+        }
+        ++i;
     }
-    for (int d = 0; d < count_; ++d) corners.Add(RotatedDotCorner(rotations_[static_cast<std::size_t>(d)], x, y));
 }
 
 namespace {
@@ -89,29 +98,42 @@ constexpr float kToWhole = 1.5f * (1 << 23);
 // which the conversion to integer is exact. Within turning reach no range
 // check can fail and every corner is kept. The n dots of a point lie in n
 // different sectors, so no addition waits on the word the last one changed.
+// The corners of many points go to the mask together, each call of its
+// loop of additions long enough to outweigh the call.
 __attribute__((target_clones("avx2", "default")))
-void TurnedDotCorners::AddFast(PlacementMask& corners, float x, float y) const {
-    const FourDoubles ex = FourDoubles{} + double{x};
-    const FourDoubles ey = FourDoubles{} + double{y};
+void TurnedDotCorners::AddFast(PlacementMask& corners, std::span<const Crossing> points) const {
     const TRect kept = corners.Kept();
     const FourInts columnOffset = FourInts{} + (kCentre - 2 - kept.Left);
     const FourInts rowOffset = FourInts{} + (kCentre - 2 - kept.Top);
     const int pitchShift = std::countr_zero(static_cast<std::uint64_t>(corners.RowPitch()));
-    alignas(16) std::array<std::uint32_t, kMaxEdgeCount + 4> numbers;
-    for (std::size_t d = 0; d < static_cast<std::size_t>(count_); d += 4) {
-        FourDoubles cos;
-        FourDoubles sin;
-        std::memcpy(&cos, cos_.data() + d, sizeof cos);
-        std::memcpy(&sin, sin_.data() + d, sizeof sin);
-        const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
-        const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
-        const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
-        const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
-        const FourNumbers bitNumbers = (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
-                                       __builtin_convertvector(columns, FourNumbers);
-        std::memcpy(numbers.data() + d, &bitNumbers, sizeof bitNumbers);
+    constexpr std::size_t kBatch = 1024;
+    // A point's last step of four may write up to three numbers past its n.
+    alignas(16) std::array<std::uint32_t, kBatch + kMaxEdgeCount + 4> numbers;
+    const auto count = static_cast<std::size_t>(count_);
+    std::size_t used = 0;
+    for (const Crossing& point : points) {
+        if (used + count > kBatch) {
+            corners.AddBitNumbers(std::span(numbers.data(), used));
+            used = 0;
+        }
+        const FourDoubles ex = FourDoubles{} + double{point.X};
+        const FourDoubles ey = FourDoubles{} + double{point.Y};
+        for (std::size_t d = 0; d < count; d += 4) {
+            FourDoubles cos;
+            FourDoubles sin;
+            std::memcpy(&cos, cos_.data() + d, sizeof cos);
+            std::memcpy(&sin, sin_.data() + d, sizeof sin);
+            const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
+            const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
+            const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
+            const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
+            const FourNumbers bitNumbers = (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
+                                           __builtin_convertvector(columns, FourNumbers);
+            std::memcpy(numbers.data() + used + d, &bitNumbers, sizeof bitNumbers);
+        }
+        used += count;
     }
-    corners.AddBitNumbers(std::span(numbers.data(), static_cast<std::size_t>(count_)));
+    corners.AddBitNumbers(std::span(numbers.data(), used));
 }
 
 }  // namespace orvandel

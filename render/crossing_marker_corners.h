@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "geometry/crossing_table.h"
 #include "geometry/polygon_model.h"
 #include "platform/pixel_mask.h"
 #include "platform/point.h"
@@ -30,14 +32,15 @@ class TurnedDotCorners {
 public:
     TurnedDotCorners(const RotationTable& rotations, int n);
 
-    // Adds RotatedDotCorner(turn, x, y) for each of the n turns.
-    void Add(PlacementMask& corners, float x, float y) const;
+    // Adds RotatedDotCorner(turn, X, Y) for each of the n turns of each point.
+    void Add(PlacementMask& corners, std::span<const Crossing> points) const;
 
 private:
     // Whether the mask keeps every corner that a point of this reach can
     // turn to, and the mask's row pitch is a power of two.
     bool FastFor(const PlacementMask& corners) const;
-    void AddFast(PlacementMask& corners, float x, float y) const;
+    // Add for points all within that reach.
+    void AddFast(PlacementMask& corners, std::span<const Crossing> points) const;
 
     RotationTable rotations_;
     int count_;

@@ -92,10 +92,8 @@ void ShowCrossings(Scene& scene) {
         }
         UseDotColour(screen, colour);
         if (dotsInBoxes) {
-            for (int i = first; i < next; ++i) {
-                const Crossing& entry = table.Crossings(i);
-                turned.Add(dots, entry.X, entry.Y);
-            }
+            turned.Add(dots, std::span(table.EntryTable).subspan(static_cast<std::size_t>(first - 1),
+                                                                  static_cast<std::size_t>(next - first)));
             screen.StampEllipses(kDotSize, kDotSize, dots);
             allBoxes.Take(dots);
         } else {

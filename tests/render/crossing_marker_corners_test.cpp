@@ -28,18 +28,20 @@ TEST(TurnedDotCorners, AddTheCornersOfEveryTurnOneByOneWouldGive) {
         SetEdgeCount(model, static_cast<std::uint8_t>(n));
         const RotationTable rotations = Rotations(model);
         const TurnedDotCorners turned(rotations, n);
-        std::vector<std::pair<float, float>> points{{0.5f, 0.5f}, {2.5f, -100.5f}, {351.0f, 351.0f}, {0, 0}};
+        std::vector<Crossing> points{{2, 0.5f, 0.5f}, {2, 2.5f, -100.5f}, {2, 351.0f, 351.0f}, {2, 0, 0}};
         while (points.size() < 400) {
             const float x = coordinate(random);
             const float y = coordinate(random);
-            if (x * x + y * y < 497.0f * 497.0f) points.emplace_back(x, y);
+            if (x * x + y * y < 497.0f * 497.0f) points.push_back({2, x, y});
         }
         for (const int side : {1001, 600}) {
             PlacementMask turnedAtOnce(side, side, 5);
             PlacementMask oneByOne(side, side, 5);
-            for (const auto& [x, y] : points) {
-                turned.Add(turnedAtOnce, x, y);
-                for (int d = 0; d < n; ++d) oneByOne.Add(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], x, y));
+            turned.Add(turnedAtOnce, points);
+            for (const Crossing& point : points) {
+                for (int d = 0; d < n; ++d) {
+                    oneByOne.Add(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], point.X, point.Y));
+                }
             }
             EXPECT_EQ(Words(turnedAtOnce), Words(oneByOne)) << "n = " << n << " on " << side;
         }
@@ -51,7 +53,8 @@ TEST(TurnedDotCorners, PointsOutOfRangeStillRaiseTheRangeError) {
     SetEdgeCount(model, 12);
     const TurnedDotCorners turned(Rotations(model), 12);
     PlacementMask mask(1001, 1001, 5);
-    EXPECT_THROW(turned.Add(mask, 600.0f, 0.0f), std::out_of_range);
+    const std::vector<Crossing> points{{2, 0.0f, 0.0f}, {2, 600.0f, 0.0f}};
+    EXPECT_THROW(turned.Add(mask, points), std::out_of_range);
 }
 
 }  // namespace
