@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace orvandel {
 
@@ -10,7 +11,7 @@ PixelMask::PixelMask(std::int64_t width, std::int64_t height)
     : width_(std::max<std::int64_t>(width, 0)),
       height_(std::max<std::int64_t>(height, 0)),
       words_((width_ + 63) / 64),
-      bits_(static_cast<std::size_t>(words_ * height_), 0) {}
+      bits_(static_cast<std::size_t>(kPad + words_ * height_ + kPad), 0) {}
 
 void PixelMask::Clear() { std::fill(bits_.begin(), bits_.end(), 0); }
 
@@ -155,11 +156,12 @@ void SpreadWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict 
     }
 }
 
-// Sets out[i], for i < n in steps of four, to the OR of every source's
-// word i: each output word is written once, however many rows it takes.
+// Sets out[i], for i < n, to the OR of every source's word i: each output
+// word is written once, however many rows it takes.
 __attribute__((target_clones("avx2", "default")))
 void OrOfWords(std::uint64_t* __restrict out, std::span<const std::uint64_t* const> sources, std::int64_t n) {
-    for (std::int64_t i = 0; i < n; i += 4) {
+    std::int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
         FourWords covered{};
         for (const std::uint64_t* source : sources) {
             FourWords row;
@@ -167,6 +169,10 @@ void OrOfWords(std::uint64_t* __restrict out, std::span<const std::uint64_t* con
             covered |= row;
         }
         std::memcpy(out + i, &covered, sizeof covered);
+    }
+    for (; i < n; ++i) {
+        out[i] = 0;
+        for (const std::uint64_t* source : sources) out[i] |= source[i];
     }
 }
 
@@ -203,35 +209,54 @@ private:
 };
 
 // The union for shapes whose spans reach less than a word from their
-// points. The points are laid out as one long row of words, each row of the
-// mask followed by a zero word: moved by less than a word, no row's bits
-// reach another's, so each span spreads the whole mask in one pass. Spans
-// nested one in the next (an ellipse's rows are) build on each other:
-// spread narrow to wide, a span takes the spread of the one inside it and
-// adds only the moves that one lacks. Each covered row is then the OR of
-// its shape rows' spreads, each taken the shape row's distance further
-// down, in one more pass; the spreads carry zero rows enough before and
-// after for every such distance.
+// points. The points are taken as one long row of words, so that each span
+// spreads the whole mask in one pass. No row's bits may reach another's
+// covered pixels: rows whose spare bits are enough for the farthest moves
+// are taken as they lie, bits moved in from the next row landing among the
+// spare bits to be cleared at the end; otherwise the rows are laid out
+// anew, each followed by a zero word. Spans nested one in the next (an
+// ellipse's rows are) build on each other: spread narrow to wide, a span
+// takes the spread of the one inside it and adds only the moves that one
+// lacks. Each covered row is then the OR of its shape rows' spreads, each
+// taken the shape row's distance further down, in one more pass; the
+// spreads carry zero rows enough before and after for every such distance.
 void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const PlacementMask& points,
                   PixelMask& covered) {
     const PixelMask& placed = points.Bits();
     const std::int64_t margin = points.Margin();
-    const std::int64_t stride = placed.Words() + 1;
-    const std::int64_t count = placed.Height() * stride;
-    PaddedWords joined(count, 4);
-    for (std::int64_t y = 0; y < placed.Height(); ++y) {
-        std::copy_n(placed.RowBits(y), placed.Words(), joined.Data() + y * stride);
-        joined.Data()[y * stride + placed.Words()] = 0;
-    }
     std::vector<ShapeRow> spans;
+    std::int64_t farthestDown = 0;
+    std::int64_t farthestUp = 0;
     for (const ShapeRow& row : shape) {
         const bool known = std::any_of(spans.begin(), spans.end(), [&](const ShapeRow& span) {
             return span.First == row.First && span.Last == row.Last;
         });
-        if (row.First <= row.Last && !known) spans.push_back(row);
+        if (row.First > row.Last || known) continue;
+        spans.push_back(row);
+        farthestDown = std::max(farthestDown, margin - row.First);
+        farthestUp = std::max(farthestUp, row.Last - margin);
     }
     std::sort(spans.begin(), spans.end(),
               [](const ShapeRow& a, const ShapeRow& b) { return a.Last - a.First < b.Last - b.First; });
+    // Moved down, a row's first bits land in the last word of the row above,
+    // past the covered width; moved up, a row's spare bits, all clear, land
+    // in the row below.
+    const bool asLaid = covered.Words() == placed.Words() &&
+                        farthestDown <= covered.Words() * 64 - covered.Width() &&
+                        farthestUp <= placed.Words() * 64 - placed.Width();
+    const std::int64_t stride = asLaid ? placed.Words() : placed.Words() + 1;
+    const std::int64_t count = placed.Height() * stride;
+    std::optional<PaddedWords> joined;
+    static_assert(PixelMask::kPad >= 4, "the spreads read up to four words past the rows");
+    const std::uint64_t* in = placed.RowBits(0);
+    if (!asLaid) {
+        joined.emplace(count, 4);
+        for (std::int64_t y = 0; y < placed.Height(); ++y) {
+            std::copy_n(placed.RowBits(y), placed.Words(), joined->Data() + y * stride);
+            joined->Data()[y * stride + placed.Words()] = 0;
+        }
+        in = joined->Data();
+    }
     // Covered row y takes the spread of row y + down of the points, with
     // down = margin - top - j for shape row j.
     const auto rows = static_cast<std::int64_t>(shape.size());
@@ -242,7 +267,7 @@ void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const Place
         const ShapeRow* inside = nullptr;
         if (i > 0 && spans[i - 1].First >= spans[i].First && spans[i - 1].Last <= spans[i].Last) inside = &spans[i - 1];
         spread.emplace_back(count, padRows * stride);
-        SpreadWords(spread[i].Data(), inside != nullptr ? spread[i - 1].Data() : nullptr, joined.Data(), count,
+        SpreadWords(spread[i].Data(), inside != nullptr ? spread[i - 1].Data() : nullptr, in, count,
                     MovesOf(spans[i], inside, margin));
     }
     std::vector<const std::uint64_t*> sources;
@@ -255,13 +280,17 @@ void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const Place
         const std::int64_t down = margin - top - static_cast<std::int64_t>(j);
         sources.push_back(spread[static_cast<std::size_t>(span - spans.begin())].Data() + down * stride);
     }
-    // The covered rows, in the same layout, in the storage of the points.
-    std::uint64_t* out = joined.Data();
-    OrOfWords(out, sources, covered.Height() * stride);
-    for (std::int64_t y = 0; y < covered.Height(); ++y) {
-        std::copy_n(out + y * stride, covered.Words(), covered.RowBits(y));
-        covered.ClearSpareBits(y);
+    if (asLaid) {
+        OrOfWords(covered.RowBits(0), sources, covered.Height() * stride);
+    } else {
+        // The covered rows, in the same layout, in the storage of the points.
+        std::uint64_t* out = joined->Data();
+        OrOfWords(out, sources, covered.Height() * stride);
+        for (std::int64_t y = 0; y < covered.Height(); ++y) {
+            std::copy_n(out + y * stride, covered.Words(), covered.RowBits(y));
+        }
     }
+    for (std::int64_t y = 0; y < covered.Height(); ++y) covered.ClearSpareBits(y);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ public:
     std::uint64_t* RowBits(std::int64_t y) { return Row(y); }
     const std::uint64_t* RowBits(std::int64_t y) const { return Row(y); }
     void ClearSpareBits(std::int64_t y);
+    // The rows end to end lie between kPad zero words before and after,
+    // for passes over the whole mask that read a few words past either end.
+    static constexpr std::int64_t kPad = 4;
 
     // ORs row sourceY of a mask of the same width into row y.
     void OrRow(std::int64_t y, const PixelMask& source, std::int64_t sourceY) {
@@ -79,8 +82,8 @@ public:
     }
 
 private:
-    std::uint64_t* Row(std::int64_t y) { return bits_.data() + y * words_; }
-    const std::uint64_t* Row(std::int64_t y) const { return bits_.data() + y * words_; }
+    std::uint64_t* Row(std::int64_t y) { return bits_.data() + kPad + y * words_; }
+    const std::uint64_t* Row(std::int64_t y) const { return bits_.data() + kPad + y * words_; }
 
     std::int64_t width_;
     std::int64_t height_;

@@ -115,6 +115,7 @@ struct UnionCase {
     std::vector<ShapeRow> shape;
     std::int64_t top;
     int margin;
+    int width;
 };
 
 void PrintTo(const UnionCase& c, std::ostream* out) { *out << c.name; }
@@ -126,7 +127,7 @@ class UnionOfShapesCase : public ::testing::TestWithParam<UnionCase> {};
 
 TEST_P(UnionOfShapesCase, CoversWhatThePointsShapesCoverOneByOne) {
     const UnionCase& c = GetParam();
-    constexpr int kWidth = 150;
+    const int kWidth = c.width;
     constexpr int kHeight = 120;
     std::vector<TPoint> points = ScatteredCorners(7, 300);
     for (const int x : {-c.margin, 0, 1, 63, 64, 65, 127, 128, kWidth - 1, kWidth - 1 + c.margin}) {
@@ -150,7 +151,8 @@ TEST_P(UnionOfShapesCase, CoversWhatThePointsShapesCoverOneByOne) {
         std::vector<bool> row(kWidth, false);
         mask.ForEachRun(y, [&](std::int64_t first, std::int64_t count) {
             EXPECT_GT(count, 0);
-            for (std::int64_t x = first; x < first + count; ++x) {
+            EXPECT_LE(first + count, kWidth) << "row " << y;
+            for (std::int64_t x = first; x < std::min<std::int64_t>(first + count, kWidth); ++x) {
                 EXPECT_FALSE(row[x]) << "pixel " << x << " of row " << y << " in two runs";
                 row[x] = true;
             }
@@ -161,13 +163,23 @@ TEST_P(UnionOfShapesCase, CoversWhatThePointsShapesCoverOneByOne) {
 
 // Shapes reaching a word or more from their points take the row-by-row
 // union, the others the whole-mask one: spans nested and apart, moved both
-// ways and not at all, with rows above and below their points.
+// ways and not at all, with rows above and below their points, over masks
+// whose rows end in spare bits enough for the farthest moves, just enough
+// and one too few, and whose points take a word more a row than the pixels.
+const std::vector<ShapeRow> kDot{{1, 3}, {0, 4}, {0, 4}, {0, 4}, {1, 3}};
+const std::vector<ShapeRow> kBothWays{{-2, 12}, {5, 9}, {1, 0}, {3, 3}, {-2, 12}};
+const std::vector<ShapeRow> kFarLeft{{-9, 2}, {-9, 2}};
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UnionOfShapesCase,
-    ::testing::Values(UnionCase{"Wide", {{0, 69}, {0, 0}, {1, 0}, {3, 5}}, 0, 70},
-                      UnionCase{"Dot", {{1, 3}, {0, 4}, {0, 4}, {0, 4}, {1, 3}}, 0, 5},
-                      UnionCase{"BothWays", {{-2, 12}, {5, 9}, {1, 0}, {3, 3}, {-2, 12}}, -3, 6},
-                      UnionCase{"Below", {{0, 1}, {2, 2}}, 7, 4}),
+    ::testing::Values(UnionCase{"Wide", {{0, 69}, {0, 0}, {1, 0}, {3, 5}}, 0, 70, 150},
+                      UnionCase{"Dot", kDot, 0, 5, 150}, UnionCase{"DotNoSpareOfPoints", kDot, 0, 4, 120},
+                      UnionCase{"DotPointsAWordWider", kDot, 0, 5, 120},
+                      UnionCase{"BothWays", kBothWays, -3, 6, 150},
+                      UnionCase{"BothWaysUpJustEnough", kBothWays, -3, 6, 110},
+                      UnionCase{"BothWaysUpOneShort", kBothWays, -3, 6, 111},
+                      UnionCase{"FarLeftDownJustEnough", kFarLeft, 0, 4, 115},
+                      UnionCase{"FarLeftDownOneShort", kFarLeft, 0, 4, 116},
+                      UnionCase{"Below", {{0, 1}, {2, 2}}, 7, 4, 150}),
     [](const ::testing::TestParamInfo<UnionCase>& info) { return info.param.name; });
 
 }  // namespace
