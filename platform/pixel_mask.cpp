@@ -130,9 +130,9 @@ struct SpanMoves {
     bool Stays = false;
 };
 
-// Sets out[i], for i < n in steps of four, to base[i] (none if null) ORed
-// with in[i] moved by each of the moves; in[-1] and in[n + 3] must be
-// readable. Each word is read once and moved in registers as often as the
+// Sets out[i], for i < n and in steps of four (so up to three words past
+// n), to base[i] (none if null) ORed with in[i] moved by each of the moves;
+// in[-1] and in[n + 3] must be readable. Each word is read once and moved in registers as often as the
 // span needs, rather than the whole mask passed over once per move. Whole
 // masks go through at once, so the loop is long enough to be worth the
 // widest vectors the processor has: the choice is made once, as the program

@@ -39,7 +39,7 @@ private:
     // Whether the mask keeps every corner that a point of this reach can
     // turn to, and the mask's row pitch is a power of two.
     bool FastFor(const PlacementMask& corners) const;
-    // Add for points all within that reach.
+    // Add for points all within turning reach, on a mask FastFor accepts.
     void AddFast(PlacementMask& corners, std::span<const Crossing> points) const;
 
     RotationTable rotations_;
