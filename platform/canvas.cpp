@@ -170,12 +170,19 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     Damage(painted);
 }
 
-void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) {
+std::optional<std::int64_t> TCanvas::SetBatchEllipse(int width, int height, bool none) {
     CheckPenWidth(Pen.Width);
-    if (width <= 0 || height <= 0 || topLefts.empty()) return;
+    if (width <= 0 || height <= 0 || none) return std::nullopt;
     const std::int64_t grow = (Pen.Width - 1) / 2;
-    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return;
+    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return std::nullopt;
     ellipse_.Set(width, height, Pen.Width);
+    return grow;
+}
+
+void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) {
+    const std::optional<std::int64_t> grown = SetBatchEllipse(width, height, topLefts.empty());
+    if (!grown) return;
+    const std::int64_t grow = *grown;
     const std::uint32_t penRgb = ToQRgb(Pen.Color);
     const std::uint32_t brushRgb = ToQRgb(Brush.Color);
     const bool fill = Brush.Style == TBrushStyle::bsSolid;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -128,6 +129,11 @@ public:
 
 private:
     void Damage(const TRect& r);
+    // For a batch of width x height ellipses in the current pen, none of
+    // them placed when `none`: checks the pen, sets their shape in ellipse_
+    // and returns how far the pen grows them, or nothing when they paint
+    // nothing.
+    std::optional<std::int64_t> SetBatchEllipse(int width, int height, bool none);
     // StampEllipses for ellipses too few to be worth their union.
     void StampEllipsesOneByOne(const Rows& rows, std::span<const ShapeRow> shape, std::int64_t grow,
                                const PlacementMask& topLefts, std::uint32_t rgb);

@@ -12,7 +12,6 @@
 
 namespace orvandel {
 
-using canvas_raster::CheckPenWidth;
 using canvas_raster::FillPixels;
 using canvas_raster::PaintedBox;
 using canvas_raster::PaintSpan;
@@ -73,11 +72,9 @@ void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words
 // between, the union breaks into short runs that are cheaper painted eight
 // pixels at a time than found one by one.
 void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts) {
-    CheckPenWidth(Pen.Width);
-    if (width <= 0 || height <= 0 || topLefts.Empty()) return;
-    const std::int64_t grow = (Pen.Width - 1) / 2;
-    if (width + 2 * grow > kMaxEllipseSide || height + 2 * grow > kMaxEllipseSide) return;
-    ellipse_.Set(width, height, Pen.Width);
+    const std::optional<std::int64_t> grown = SetBatchEllipse(width, height, topLefts.Empty());
+    if (!grown) return;
+    const std::int64_t grow = *grown;
     const std::uint32_t penRgb = ToQRgb(Pen.Color);
     const Rows rows(*pixels_);
     const std::int64_t area = std::int64_t{Width()} * Height();
