@@ -1,6 +1,7 @@
 #include "platform/thin_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <immintrin.h>
@@ -88,6 +89,20 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
     return static_cast<std::int64_t>((scaled + static_cast<std::uint64_t>(run.Count - 1) * scaledStep) >>
                                      kQuotientShift);
 }
+
+// The vectors of Width lanes of 32 bits, and the same bits as 64-bit pairs.
+template <std::size_t Width>
+struct LaneVectors;
+template <>
+struct LaneVectors<4> {
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using Pairs = std::int64_t __attribute__((vector_size(16)));
+};
+template <>
+struct LaneVectors<8> {
+    using Ints = std::int32_t __attribute__((vector_size(32)));
+    using Pairs = std::int64_t __attribute__((vector_size(32)));
+};
 
 // A steep line has a pixel in every row it crosses, each in a cache line
 // of its own. Drawn one after another, steep lines spend more on moving
@@ -203,68 +218,50 @@ private:
         return lanes;
     }
 
-    void StepRows(std::uint32_t* const* band, std::int64_t bandHeight, std::size_t lanes, std::uint32_t rgb) {
-        const auto at = [](std::vector<std::int32_t>& lane, std::size_t k) {
-            return reinterpret_cast<__m128i*>(lane.data() + k);
-        };
-        for (std::size_t k = 0; k < lanes; k += 4) {
-            __m128i x = _mm_loadu_si128(at(x_, k));
-            __m128i remainder = _mm_loadu_si128(at(remainder_, k));
-            const __m128i step = _mm_loadu_si128(at(step_, k));
-            const __m128i wrap = _mm_loadu_si128(at(wrap_, k));
-            const __m128i minor = _mm_loadu_si128(at(minor_, k));
+    // Walks the lanes through the band, Width lanes a step: the x of two
+    // lanes come out of the vector as one 64-bit word. Inlined into each
+    // step below, the one source is built once for SSE2 with four lanes
+    // and once for AVX2 with eight.
+    template <std::size_t Width>
+    [[gnu::always_inline]] void StepRowsBy(std::uint32_t* const* band, std::int64_t bandHeight, std::size_t lanes,
+                                           std::uint32_t rgb) {
+        using Ints = typename LaneVectors<Width>::Ints;
+        using Pairs = typename LaneVectors<Width>::Pairs;
+        for (std::size_t k = 0; k < lanes; k += Width) {
+            Ints x;
+            Ints remainder;
+            Ints step;
+            Ints wrap;
+            Ints minor;
+            std::memcpy(&x, x_.data() + k, sizeof x);
+            std::memcpy(&remainder, remainder_.data() + k, sizeof remainder);
+            std::memcpy(&step, step_.data() + k, sizeof step);
+            std::memcpy(&wrap, wrap_.data() + k, sizeof wrap);
+            std::memcpy(&minor, minor_.data() + k, sizeof minor);
             for (std::int64_t j = 0; j < bandHeight; ++j) {
                 std::uint32_t* row = band[j];
-                const std::int64_t low = _mm_cvtsi128_si64(x);
-                const std::int64_t high = _mm_cvtsi128_si64(_mm_unpackhi_epi64(x, x));
-                row[static_cast<std::int32_t>(low)] = rgb;
-                row[low >> 32] = rgb;
-                row[static_cast<std::int32_t>(high)] = rgb;
-                row[high >> 32] = rgb;
-                remainder = _mm_add_epi32(remainder, step);
-                const __m128i stays = _mm_cmpgt_epi32(wrap, remainder);
-                remainder = _mm_sub_epi32(remainder, _mm_andnot_si128(stays, wrap));
-                x = _mm_add_epi32(x, _mm_andnot_si128(stays, minor));
+                const auto pairs = reinterpret_cast<Pairs>(x);
+                for (std::size_t p = 0; p < Width / 2; ++p) {
+                    row[static_cast<std::int32_t>(pairs[p])] = rgb;
+                    row[pairs[p] >> 32] = rgb;
+                }
+                remainder += step;
+                const Ints stays = wrap > remainder;
+                remainder -= wrap & ~stays;
+                x += minor & ~stays;
             }
-            _mm_storeu_si128(at(remainder_, k), remainder);
-            _mm_storeu_si128(at(x_, k), x);
+            std::memcpy(remainder_.data() + k, &remainder, sizeof remainder);
+            std::memcpy(x_.data() + k, &x, sizeof x);
         }
     }
 
-    // StepRows eight lanes at a time.
+    void StepRows(std::uint32_t* const* band, std::int64_t bandHeight, std::size_t lanes, std::uint32_t rgb) {
+        StepRowsBy<4>(band, bandHeight, lanes, rgb);
+    }
+
     __attribute__((target("avx2"))) void StepRowsAvx2(std::uint32_t* const* band, std::int64_t bandHeight,
                                                       std::size_t lanes, std::uint32_t rgb) {
-        const auto at = [](std::vector<std::int32_t>& lane, std::size_t k) {
-            return reinterpret_cast<__m256i*>(lane.data() + k);
-        };
-        for (std::size_t k = 0; k < lanes; k += 8) {
-            __m256i x = _mm256_loadu_si256(at(x_, k));
-            __m256i remainder = _mm256_loadu_si256(at(remainder_, k));
-            const __m256i step = _mm256_loadu_si256(at(step_, k));
-            const __m256i wrap = _mm256_loadu_si256(at(wrap_, k));
-            const __m256i minor = _mm256_loadu_si256(at(minor_, k));
-            for (std::int64_t j = 0; j < bandHeight; ++j) {
-                std::uint32_t* row = band[j];
-                const __m128i low = _mm256_castsi256_si128(x);
-                const __m128i high = _mm256_extracti128_si256(x, 1);
-                const std::int64_t pairs[4] = {_mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1),
-                                               _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)};
-                row[static_cast<std::int32_t>(pairs[0])] = rgb;
-                row[pairs[0] >> 32] = rgb;
-                row[static_cast<std::int32_t>(pairs[1])] = rgb;
-                row[pairs[1] >> 32] = rgb;
-                row[static_cast<std::int32_t>(pairs[2])] = rgb;
-                row[pairs[2] >> 32] = rgb;
-                row[static_cast<std::int32_t>(pairs[3])] = rgb;
-                row[pairs[3] >> 32] = rgb;
-                remainder = _mm256_add_epi32(remainder, step);
-                const __m256i stays = _mm256_cmpgt_epi32(wrap, remainder);
-                remainder = _mm256_sub_epi32(remainder, _mm256_andnot_si256(stays, wrap));
-                x = _mm256_add_epi32(x, _mm256_andnot_si256(stays, minor));
-            }
-            _mm256_storeu_si256(at(remainder_, k), remainder);
-            _mm256_storeu_si256(at(x_, k), x);
-        }
+        StepRowsBy<8>(band, bandHeight, lanes, rgb);
     }
 
     std::vector<Line> lines_;
