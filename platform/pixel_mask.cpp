@@ -91,6 +91,10 @@ TRect PlacementMask::Kept() const {
 void PlacementMask::AddBitNumbers(std::span<const std::uint32_t> numbers) {
     if (numbers.empty()) return;
     std::uint64_t* base = bits_.RowBits(0);
+    // Each OR is a handful of instructions, so the loop's own count and
+    // branch held it back as much as the memory did; eight at a time they
+    // no longer do.
+#pragma GCC unroll 8
     for (const std::uint32_t number : numbers) base[number >> 6] |= std::uint64_t{1} << (number & 63);
     empty_ = false;
     added_ += static_cast<std::int64_t>(numbers.size());
