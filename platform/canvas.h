@@ -108,7 +108,9 @@ public:
     // row: each row of middle is copied on while it is still in cache.
     void CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source);
     // CopyRect(box, source, box) for the width x height box at each top-left
-    // corner in the mask: the pixels of their union, each copied once.
+    // corner in the mask: the pixels of their union, each copied once. The
+    // damage comes row by row, so that a listener can follow the union's
+    // outline rather than take its bounding box.
     void CopyBoxes(const TCanvas& source, int width, int height, const PlacementMask& topLefts);
     void Draw(int x, int y, const TBitmap& bitmap);
     // Text with its cell's top-left corner at (x, y), in Font; the cell is

@@ -173,20 +173,21 @@ void TCanvas::CopyBoxes(const TCanvas& source, int width, int height,
     covered.ClipTo(std::min(Width(), source.Width()), std::min(Height(), source.Height()));
     const Rows to(*pixels_);
     const ConstRows from(*source.pixels_);
-    PaintedBox copied;
     for (std::int64_t y = 0; y < covered.Height(); ++y) {
         std::uint32_t* target = to[y];
         const std::uint32_t* origin = from[y];
         std::int64_t first = -1;
-        std::int64_t last = -1;
+        std::int64_t end = -1;
         covered.ForEachRun(y, [&](std::int64_t at, std::int64_t count) {
             std::memmove(target + at, origin + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
             if (first < 0) first = at;
-            last = at + count - 1;
+            end = at + count;
         });
-        if (last >= 0) copied.Add(first, last, y);
+        if (end >= 0) {
+            Damage({static_cast<std::int32_t>(first), static_cast<std::int32_t>(y),
+                    static_cast<std::int32_t>(end), static_cast<std::int32_t>(y + 1)});
+        }
     }
-    Damage(copied.Rect());
 }
 
 }  // namespace orvandel

@@ -12,9 +12,17 @@
 #include "platform/qt_rect.h"
 
 namespace orvandel {
+namespace {
+
+// Low enough that the damage of a disc of markers hugs the disc, high
+// enough that Qt's region and its painting rect by rect stay cheap: a
+// thousand rows make about thirty rectangles at most.
+constexpr std::int32_t kDamageBandRows = 32;
+
+}  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent, int left, int top, int width, int height)
-    : QWidget(parent), surface_(width, height) {
+    : QWidget(parent), surface_(width, height), damage_(height, kDamageBandRows) {
     setGeometry(left, top, width, height);
     setFixedSize(width, height);
     setMouseTracking(true);
@@ -28,8 +36,8 @@ void TPaintBox::Invalidate() {
 }
 
 // Primitives can number hundreds of thousands per handler; they only grow
-// one rectangle, and a single queued call turns it into one update once the
-// handler has returned to the event loop.
+// the bands' boxes, and a single queued call turns them into one update once
+// the handler has returned to the event loop.
 void TPaintBox::NoteDamage(const TRect& r) {
     damage_.Add(r);
     if (repaintRequested_) return;
@@ -40,10 +48,10 @@ void TPaintBox::NoteDamage(const TRect& r) {
 void TPaintBox::RequestRepaintOfDamage() {
     repaintRequested_ = false;
     if (!damage_.Pending()) return;
-    const QRect rect = ShownDamage();
-    damage_.Take();
-    requested_ = requested_.united(rect);
-    update(rect);
+    const QRegion region = ShownDamage();
+    damage_.Clear();
+    requested_ = requested_.united(region.boundingRect());
+    update(region);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
@@ -55,16 +63,17 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         paintHandlerDue_ = false;
         if (OnPaint) OnPaint();
         // What the handler drew inside this paint is shown by it already.
-        if (damage_.Pending() && (QRegion(ShownDamage()) - event->region()).isEmpty())
-            damage_.Take();
+        if (damage_.Pending() && (ShownDamage() - event->region()).isEmpty()) damage_.Clear();
     }
     QPainter painter(this);
     view_.Paint(painter, event->region(), surface_.Image(), size(), devicePixelRatioF());
 }
 
-QRect TPaintBox::ShownDamage() const {
-    return SurfaceView::ShownRect(ToQRect(damage_.Box()), surface_.Image().size(), size(),
-                                 devicePixelRatioF());
+QRegion TPaintBox::ShownDamage() const {
+    QRegion shown;
+    for (const TRect& box : damage_.Boxes())
+        shown += SurfaceView::ShownRect(ToQRect(box), surface_.Image().size(), size(), devicePixelRatioF());
+    return shown;
 }
 
 // Fractional positions come from high-resolution devices and from a view

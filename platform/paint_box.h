@@ -6,7 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/held_press.h"
-#include "platform/pending_box.h"
+#include "platform/pending_bands.h"
 #include "platform/rect.h"
 #include "platform/surface_view.h"
 
@@ -15,13 +15,13 @@ namespace orvandel {
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // A custom-painted control: a widget with its own surface bitmap of the
-// widget's size. Drawing on Canvas() changes the surface and grows one
-// pending dirty rectangle; once the running handler returns, the widget asks
-// Qt for one repaint of it. The widget may be shown smaller than the surface;
-// the mouse events still give surface pixels. OnPaint runs when the control is first shown,
-// when Qt repaints it for its own reasons, and after Invalidate. When the
-// window loses the mouse during a press, OnPressLost comes instead of the
-// release.
+// widget's size. Drawing on Canvas() changes the surface and grows the
+// pending damage, one box per band of rows; once the running handler
+// returns, the widget asks Qt for one repaint of it. The widget may be shown
+// smaller than the surface; the mouse events still give surface pixels.
+// OnPaint runs when the control is first shown, when Qt repaints it for its
+// own reasons, and after Invalidate. When the window loses the mouse during
+// a press, OnPressLost comes instead of the release.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -47,12 +47,12 @@ protected:
 private:
     void NoteDamage(const TRect& r);
     void RequestRepaintOfDamage();
-    QRect ShownDamage() const;
+    QRegion ShownDamage() const;
     QPoint PixelAt(const QMouseEvent* event) const;
 
     TBitmap surface_;
     HeldPress press_;
-    PendingBox damage_;
+    PendingBands damage_;
     bool repaintRequested_ = false;
     // What was handed to update() and not yet painted.
     QRect requested_;

@@ -31,6 +31,20 @@ PlacementMask MaskOf(const std::vector<TPoint>& points, int width, int height, i
     return mask;
 }
 
+// Row by row, top to bottom, the span from the first to the last pixel
+// that is not background.
+std::vector<TRect> RowBoundsOfAllBut(const TBitmap& bitmap, TColor background) {
+    std::vector<TRect> rows;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        TRect row{bitmap.Width(), y, 0, y + 1};
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Pixel(x, y) != background)
+                row = {std::min(row.Left, x), y, std::max(row.Right, x + 1), y + 1};
+        if (!row.IsEmpty()) rows.push_back(row);
+    }
+    return rows;
+}
+
 void Paint(TBitmap& bitmap, TColor pen, TColor brush, int width) {
     bitmap.Canvas().Pen = {pen, width};
     bitmap.Canvas().Brush = {brush, TBrushStyle::bsSolid};
@@ -106,7 +120,7 @@ TEST(CopyBoxes, CopiesTheUnionOfTheBoxesAsCopyRectDoesOneByOne) {
             single.Canvas().CopyRect(box, source.Canvas(), box);
         }
         EXPECT_EQ(batch.Image(), single.Image()) << size;
-        ASSERT_EQ(damage.Boxes.size(), 1u);
+        EXPECT_EQ(damage.Boxes, RowBoundsOfAllBut(batch, clBlack)) << size;
     }
 }
 

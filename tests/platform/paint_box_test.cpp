@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTest>
@@ -19,14 +22,23 @@ namespace {
 class PaintSpy : public QObject {
 public:
     std::vector<QRect> Painted;
+    std::vector<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             Painted.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+            Regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
         return QObject::eventFilter(watched, event);
     }
 };
+
+std::int64_t Area(const QRegion& region) {
+    std::int64_t area = 0;
+    for (const QRect& r : region) area += std::int64_t{r.width()} * r.height();
+    return area;
+}
 
 class PaintBoxTest : public testing::Test {
 protected:
@@ -49,6 +61,7 @@ protected:
 
     void Restart() {
         spy.Painted.clear();
+        spy.Regions.clear();
         paintHandlerRuns = 0;
     }
 
@@ -80,6 +93,38 @@ TEST_F(PaintBoxTest, ManyPrimitivesInAHandlerGiveOneRepaintOfTheirBox) {
     EXPECT_EQ(spy.Painted[0], QRect(30, 25, 44, 34));
     EXPECT_EQ(paintHandlerRuns, 0);
     EXPECT_EQ(box.grab().toImage().pixel(50, 40), ToQRgb(box.Surface().Pixel(50, 40)));
+}
+
+// What the window shows is read from its backing store, an image on the
+// offscreen platform, as the last repaint left it; a grab would paint anew.
+TEST_F(PaintBoxTest, FarApartChangesRepaintAboutThemselvesAndShowEveryChangedPixel) {
+    Restart();
+    const std::vector<TRect> changes = {{2, 3, 14, 9}, {101, 78, 117, 88}};
+    box.Canvas().Brush.Color = clRed;
+    QRegion changed;
+    for (const TRect& r : changes) {
+        box.Canvas().FillRect(r);
+        changed += ToQRect(r);
+    }
+    Settle();
+    ASSERT_EQ(spy.Regions.size(), 1u);
+    EXPECT_EQ(paintHandlerRuns, 0);
+    EXPECT_LE(Area(spy.Regions[0]), 2 * Area(changed));
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage& shown = *static_cast<QImage*>(device);
+    for (const QRect& r : changed)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ASSERT_EQ(shown.pixel(box.mapTo(&window, QPoint(x, y))), ToQRgb(clRed)) << x << ", " << y;
+}
+
+// A device of another pixel format than the surface's takes the painter's
+// own conversion.
+TEST_F(PaintBoxTest, ShowsItsSurfaceOnADeviceOfAnotherFormat) {
+    QImage device(box.size(), QImage::Format_RGB16);
+    box.render(&device);
+    EXPECT_EQ(device, box.Surface().Image().convertToFormat(QImage::Format_RGB16));
 }
 
 TEST_F(PaintBoxTest, InvalidateAndForeignRepaintsRunThePaintHandler) {
