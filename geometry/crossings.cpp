@@ -100,6 +100,18 @@ struct SectorRange {
         }
     }
 
+    // Place(Num / Den) without the division, which the walk only needs for
+    // the pairs inside: with a < c < b < d in clockwise order, Den is
+    // negative (below -1000 px^2 for n <= 60), so t < Low exactly when
+    // Num > Low * Den, also for infinite bounds. Rounding could only tell
+    // the two apart for a crossing within a few units in the last place
+    // of a bound, which no crossing comes near (see kSectorMargin).
+    SectorPlace PlaceOf(Meeting meeting) const {
+        if (meeting.Num > Low * meeting.Den) return SectorPlace::TooNearA;
+        if (meeting.Num < High * meeting.Den) return SectorPlace::TooNearB;
+        return SectorPlace::Inside;
+    }
+
     SectorPlace Place(double t) const {
         if (t < Low) return SectorPlace::TooNearA;
         if (t > High) return SectorPlace::TooNearB;
@@ -176,15 +188,18 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
             runStart = 0;
         }
         const PrecisePoint& pc = polygon.Vertices(c);
+        // The runs keep d within 1..n, so the hot loop reads the vertex table
+        // without the checked accessor.
         for (int d = std::max(firstD, runStart); d <= lastD; ++d) {
-            const Meeting meeting = MeetingOf(chord, pc, polygon.Vertices(d));
-            const double t = Position(meeting);
-            const SectorPlace place = range.Place(t);
+            const PrecisePoint& pd = polygon.VertexTable[static_cast<std::size_t>(d - 1)];
+            const Meeting meeting = MeetingOf(chord, pc, pd);
+            const SectorPlace place = range.PlaceOf(meeting);
             if (place == SectorPlace::TooNearB) {
                 runStart = d + 1;
                 continue;
             }
             if (place == SectorPlace::TooNearA) break;
+            const double t = Position(meeting);
             if (const auto p = CrossingAt(chord, meeting, t);
                 p && (surely.Place(t) == SectorPlace::Inside || InFirstSector(polygon, *p))) {
                 pending.Add(*p);
