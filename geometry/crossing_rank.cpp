@@ -35,6 +35,9 @@ void RankCrossings(CrossingTable& table) {
     Crossing* const others = table.RankScratch.data();
     std::size_t simple = 0;
     std::size_t other = 0;
+    // A simple entry takes a few cycles, of which the loop's own count,
+    // compare and branch were a good part: unrolled, they are shared.
+#pragma GCC unroll 8
     for (std::size_t i = 0; i < used; ++i) {
         Crossing crossing = entries[i];
         crossing.Count = kDiagonalsForPairs[crossing.Count];
