@@ -96,6 +96,7 @@ int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh);
 // slot, and entries of one home slot lie along its probe sequence in the
 // order they were added: the first match met is the lowest, and the first
 // empty slot is where the point goes.
+//
 // Both coordinates are rounded and tested for the cell's edge side by side
 // in one register, which takes half the instructions of doing it one by one.
 inline int FindOrAddCrossingEntry(CrossingIndex& index, double x, double y, int fresh) {
