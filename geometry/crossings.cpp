@@ -175,18 +175,14 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
     Chord chord{};
     SectorRange range;
     SectorRange surely;
-    int chordA = 0;
-    int chordB = 0;
     int runStart = 0;
-    ForEachSectorRun(model.EdgeCount, [&](int a, int b, int c, int firstD, int lastD) {
-        if (a != chordA || b != chordB) {
-            chord = ChordFrom(polygon.Vertices(a), polygon.Vertices(b));
-            range = SectorRangeOf(polygon, chord, -kSectorMargin);
-            surely = SectorRangeOf(polygon, chord, kSectorMargin);
-            chordA = a;
-            chordB = b;
-            runStart = 0;
-        }
+    const auto enter = [&](int a, int b) {
+        chord = ChordFrom(polygon.Vertices(a), polygon.Vertices(b));
+        range = SectorRangeOf(polygon, chord, -kSectorMargin);
+        surely = SectorRangeOf(polygon, chord, kSectorMargin);
+        runStart = 0;
+    };
+    ForEachSectorRun(model.EdgeCount, enter, [&](int, int, int c, int firstD, int lastD) {
         const PrecisePoint& pc = polygon.Vertices(c);
         // The runs keep d within 1..n, so the hot loop reads the vertex table
         // without the checked accessor.
