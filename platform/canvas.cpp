@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -188,10 +189,54 @@ void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) 
     const bool fill = Brush.Style == TBrushStyle::bsSolid;
     const Rows rows(*pixels_);
     TRect painted;
-    for (const TPoint& at : topLefts) {
-        PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
+    if (fill && penRgb == brushRgb) {
+        PaintDotsOfOneColour(rows, grow, topLefts, penRgb, painted);
+    } else {
+        for (const TPoint& at : topLefts) {
+            PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
+        }
     }
     Damage(painted);
+}
+
+// A shape of one colour is one span a row, at the same offsets from its
+// corner's pixel wherever it lies: within the surface, as all but a few
+// lie, it is filled from a list of those offsets worked out once, one row
+// below another being one pitch further on. Looking each row up and
+// clipping it cost several times the filling.
+void TCanvas::PaintDotsOfOneColour(const Rows& rows, std::int64_t grow, std::span<const TPoint> topLefts,
+                                   std::uint32_t rgb, TRect& painted) {
+    struct Piece {
+        std::int64_t Offset;
+        std::int64_t Count;
+    };
+    const std::int64_t pitch = pixels_->bytesPerLine() / static_cast<std::int64_t>(sizeof(std::uint32_t));
+    std::vector<Piece> pieces;
+    PaintedBox shapeBox;
+    for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
+        const Span outer = ellipse_.Row(j).Outer;
+        if (outer.IsEmpty()) continue;
+        pieces.push_back({j * pitch + outer.First, outer.Last - outer.First + 1});
+        shapeBox.Add(outer.First, outer.Last, j);
+    }
+    const TRect shape = shapeBox.Rect();
+    if (shape.IsEmpty()) return;
+    const std::int64_t width = Width();
+    const std::int64_t height = Height();
+    PaintedBox box;
+    for (const TPoint& at : topLefts) {
+        const std::int64_t left = at.X - grow;
+        const std::int64_t top = at.Y - grow;
+        if (left < 0 || top < 0 || left + ellipse_.OuterWidth() > width || top + ellipse_.OuterHeight() > height) {
+            PaintEllipseShape(rows, left, top, rgb, rgb, true, painted);
+            continue;
+        }
+        std::uint32_t* const corner = rows[top] + left;
+        for (const Piece& piece : pieces) FillPixels(corner + piece.Offset, piece.Count, rgb);
+        box.Add(left + shape.Left, left + shape.Right - 1, top + shape.Top);
+        box.Add(left + shape.Left, left + shape.Right - 1, top + shape.Bottom - 1);
+    }
+    painted = Joined(painted, box.Rect());
 }
 
 

@@ -18,7 +18,6 @@ namespace orvandel {
 class TBitmap;
 class Rows;
 class PlacementMask;
-struct ShapeRow;
 
 struct TSegment {
     TPoint From;
@@ -136,9 +135,10 @@ private:
     // and returns how far the pen grows them, or nothing when they paint
     // nothing.
     std::optional<std::int64_t> SetBatchEllipse(int width, int height, bool none);
-    // StampEllipses for ellipses too few to be worth their union.
-    void StampEllipsesOneByOne(const Rows& rows, std::span<const ShapeRow> shape, std::int64_t grow,
-                               const PlacementMask& topLefts, std::uint32_t rgb);
+    // Ellipses for the shape set in ellipse_, grown by grow, in rgb, outline
+    // and fill alike.
+    void PaintDotsOfOneColour(const Rows& rows, std::int64_t grow, std::span<const TPoint> topLefts,
+                              std::uint32_t rgb, TRect& painted);
     // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
     void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                            std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);

@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "platform/canvas_raster.h"
@@ -14,7 +13,6 @@ namespace orvandel {
 
 using canvas_raster::FillPixels;
 using canvas_raster::PaintedBox;
-using canvas_raster::PaintSpan;
 
 namespace {
 
@@ -66,11 +64,11 @@ void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words
 // Dots come by the hundred thousand and overlap many times over; as a union
 // of bits each pixel is painted once. How the union is painted depends on
 // how often the ellipses would cover the surface. Many times over, they
-// merge into long runs, filled run by run. Less than a quarter of once, the
-// union, which costs a pass over every row of the mask whatever it holds,
-// is not worth working out, and the ellipses are painted one by one. In
-// between, the union breaks into short runs that are cheaper painted eight
-// pixels at a time than found one by one.
+// merge into long runs, filled run by run. Less often, the union breaks
+// into short runs that are cheaper painted eight pixels at a time than
+// found one by one. (So few that they would cover less than a quarter of
+// the surface are cheaper drawn with Ellipses from their list: the union
+// costs passes over every row of the mask whatever it holds.)
 void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts) {
     const std::optional<std::int64_t> grown = SetBatchEllipse(width, height, topLefts.Empty());
     if (!grown) return;
@@ -83,10 +81,6 @@ void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts
     for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
         const Span outer = ellipse_.Row(j).Outer;
         shape.push_back({outer.First - grow, outer.Last - grow});
-    }
-    if (coverage < area / 4) {
-        StampEllipsesOneByOne(rows, shape, grow, topLefts, penRgb);
-        return;
     }
     PixelMask covered = UnionOfShapes(shape, -grow, topLefts);
     covered.ClipTo(Width(), Height());
@@ -105,62 +99,6 @@ void TCanvas::StampEllipses(int width, int height, const PlacementMask& topLefts
             last = from + count - 1;
         });
         if (last >= 0) box.Add(first, last, y);
-    }
-    Damage(box.Rect());
-}
-
-// Each ellipse's rows in turn; the shape's rows are its columns relative to
-// the corner, from the row grow above it. So few corners leave most rows of
-// the mask empty and most words of the others: a row is passed over after
-// one OR of its words, a word after one test, and a corner is found by its
-// bit alone. An ellipse inside the surface adds the box of its nonempty
-// rows to the painted box at once.
-void TCanvas::StampEllipsesOneByOne(const Rows& rows, std::span<const ShapeRow> shape, std::int64_t grow,
-                                    const PlacementMask& topLefts, std::uint32_t rgb) {
-    const std::int64_t width = Width();
-    const std::int64_t height = Height();
-    const auto shapeHeight = static_cast<std::int64_t>(shape.size());
-    Span columns{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
-    Span shapeRows{shapeHeight, -1};
-    for (std::int64_t j = 0; j < shapeHeight; ++j) {
-        const ShapeRow& row = shape[static_cast<std::size_t>(j)];
-        if (row.First > row.Last) continue;
-        columns = {std::min(columns.First, row.First), std::max(columns.Last, row.Last)};
-        shapeRows = {std::min(shapeRows.First, j), j};
-    }
-    if (shapeRows.IsEmpty()) return;
-    const std::int64_t margin = topLefts.Margin();
-    const PixelMask& points = topLefts.Bits();
-    PaintedBox box;
-    const auto paint = [&](std::int64_t x, std::int64_t top) {
-        const std::int64_t left = x - grow;
-        const bool inside =
-            left >= 0 && top >= 0 && left + ellipse_.OuterWidth() <= width && top + shapeHeight <= height;
-        for (std::int64_t j = shapeRows.First; j <= shapeRows.Last; ++j) {
-            const ShapeRow& row = shape[static_cast<std::size_t>(j)];
-            const Span span{x + row.First, x + row.Last};
-            if (span.IsEmpty()) continue;
-            if (inside) {
-                FillPixels(rows[top + j] + span.First, span.Last - span.First + 1, rgb);
-            } else if (top + j >= 0 && top + j < height) {
-                PaintSpan(rows, width, top + j, span, rgb, box);
-            }
-        }
-        if (inside) {
-            box.Add(x + columns.First, x + columns.Last, top + shapeRows.First);
-            box.Add(x + columns.First, x + columns.Last, top + shapeRows.Last);
-        }
-    };
-    for (std::int64_t y = 0; y < points.Height(); ++y) {
-        const std::uint64_t* row = points.RowBits(y);
-        std::uint64_t any = 0;
-        for (std::int64_t w = 0; w < points.Words(); ++w) any |= row[w];
-        if (any == 0) continue;
-        for (std::int64_t w = 0; w < points.Words(); ++w) {
-            for (std::uint64_t bits = row[w]; bits != 0; bits &= bits - 1) {
-                paint(w * 64 + std::countr_zero(bits) - margin, y - margin - grow);
-            }
-        }
     }
     Damage(box.Rect());
 }

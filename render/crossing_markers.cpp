@@ -13,13 +13,24 @@ namespace {
 
 constexpr int kDotSize = 5;
 
-// The corners of the n dots of one point, in the order of the turns.
-std::vector<TPoint> DotCornersOf(const RotationTable& rotations, int n, const Crossing& entry) {
+// The corners of the n dots of each point in turn, in the order of the turns.
+std::vector<TPoint> DotCornersOf(const RotationTable& rotations, int n, std::span<const Crossing> entries) {
     std::vector<TPoint> corners;
-    for (int d = 0; d < n; ++d) {
-        corners.push_back(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], entry.X, entry.Y));
+    corners.reserve(entries.size() * static_cast<std::size_t>(n));
+    for (const Crossing& entry : entries) {
+        for (int d = 0; d < n; ++d) {
+            corners.push_back(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], entry.X, entry.Y));
+        }
     }
     return corners;
+}
+
+// Whether so many dots would cover less than a quarter of the canvas,
+// counting their overlaps. Their union would cost passes over whole masks
+// whatever they hold, and finding their corners again in a mask would cost
+// one: they are drawn from the list of their corners instead.
+bool FewDots(const TCanvas& canvas, std::size_t count) {
+    return count * kDotSize * kDotSize < static_cast<std::size_t>(canvas.Width()) * canvas.Height() / 4;
 }
 
 // Sets the canvas up for dots of one colour, outline and fill alike. The
@@ -91,14 +102,19 @@ void ShowCrossings(Scene& scene) {
             ++next;
         }
         UseDotColour(screen, colour);
-        if (dotsInBoxes) {
-            turned.Add(dots, std::span(table.EntryTable).subspan(static_cast<std::size_t>(first - 1),
-                                                                  static_cast<std::size_t>(next - first)));
+        const auto entries = std::span(table.EntryTable).subspan(static_cast<std::size_t>(first - 1),
+                                                                 static_cast<std::size_t>(next - first));
+        if (dotsInBoxes && FewDots(screen, entries.size() * static_cast<std::size_t>(n))) {
+            const std::vector<TPoint> corners = DotCornersOf(rotations, n, entries);
+            screen.Ellipses(kDotSize, kDotSize, corners);
+            allBoxes.Add(corners);
+        } else if (dotsInBoxes) {
+            turned.Add(dots, entries);
             screen.StampEllipses(kDotSize, kDotSize, dots);
             allBoxes.Take(dots);
         } else {
-            for (int i = first; i < next; ++i) {
-                DrawDotsOneByOne(scene, DotCornersOf(rotations, n, table.Crossings(i)));
+            for (const Crossing& entry : entries) {
+                DrawDotsOneByOne(scene, DotCornersOf(rotations, n, std::span(&entry, 1)));
             }
         }
         first = next;

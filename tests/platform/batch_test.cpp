@@ -78,10 +78,21 @@ TEST_P(EllipseBatch, StampLeavesThePixelsOfOneColouredEllipsesDrawnOneByOne) {
     ExpectStampAsEllipsesOneByOne(GetParam(), ScatteredCorners(7, 400));
 }
 
-// So few that they cover less than a quarter of the surface: painted one by
-// one rather than as a union, across the edges too.
-TEST_P(EllipseBatch, StampOfFewEllipsesLeavesThePixelsOfEllipsesDrawnOneByOne) {
-    ExpectStampAsEllipsesOneByOne(GetParam(), ScatteredCorners(5, 12));
+// Outline and fill of one colour, most of them inside the surface, some
+// across its edges and a few far outside; one damage box for all.
+TEST_P(EllipseBatch, EllipsesOfOneColourDrawInTurn) {
+    const BatchCase& c = GetParam();
+    const auto corners = ScatteredCorners(5, 60);
+    TBitmap batch(150, 120);
+    TBitmap single(150, 120);
+    for (TBitmap* b : {&batch, &single}) Paint(*b, 0x3366CC, 0x3366CC, c.penWidth);
+    DamageLog damage;
+    damage.Attach(batch.Canvas());
+    batch.Canvas().Ellipses(c.width, c.height, corners);
+    for (const TPoint& at : corners) single.Canvas().Ellipse(at.X, at.Y, at.X + c.width, at.Y + c.height);
+    EXPECT_EQ(batch.Image(), single.Image());
+    ASSERT_EQ(damage.Boxes.size(), 1u);
+    EXPECT_EQ(damage.Boxes[0], test::BoundsOfAllBut(batch, clBlack));
 }
 
 TEST_P(EllipseBatch, EllipsesDrawInTurnWithOutlineAndFillApart) {
