@@ -98,7 +98,8 @@ int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh);
 // empty slot is where the point goes.
 //
 // Both coordinates are rounded and tested for the cell's edge side by side
-// in one register, which takes half the instructions of doing it one by one.
+// in one register: one compare and branch instead of two, and no round trip
+// through conversions to integer and back.
 inline int FindOrAddCrossingEntry(CrossingIndex& index, double x, double y, int fresh) {
     using namespace crossing_index_detail;
     const __m128d scaled = _mm_mul_pd(_mm_set_pd(y, x), _mm_set1_pd(kCellsPerPixel));
