@@ -283,7 +283,7 @@ void TCanvas::FillRect(const TRect& r) {
     const Rows rows(*pixels_);
     const std::uint32_t rgb = ToQRgb(Brush.Color);
     for (std::int64_t y = clipped.Top; y < clipped.Bottom; ++y)
-        std::fill(rows[y] + clipped.Left, rows[y] + clipped.Right, rgb);
+        FillPixels(rows[y] + clipped.Left, std::int64_t{clipped.Right} - clipped.Left, rgb);
     Damage(clipped);
 }
 
@@ -320,7 +320,7 @@ void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
     const Rows rows(*pixels_);
     const std::uint32_t rgb = ToQRgb(Brush.Color);
     EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
-        std::fill(rows[y] + first, rows[y] + end, rgb);
+        FillPixels(rows[y] + first, end - first, rgb);
     });
     Damage(clipped);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ellipse_raster.h"
+#include "platform/pixel_fill.h"
 #include "platform/range_error.h"
 #include "platform/rect.h"
 #include "platform/scanline.h"
@@ -55,10 +56,20 @@ inline void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span
     painted.Add(first, last, y);
 }
 
+// From this length on a run is worth a call of FillLongRun: marker dots,
+// a few pixels a row, stay clear of it.
+constexpr std::int64_t kLongFill = 32;
+
 // Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
 // long, so they are filled with 16-byte stores, the last one overlapping
-// the one before it, rather than with a loop of a library call.
+// the one before it, rather than with a loop of a library call. Long runs,
+// such as the rows of the background and of the disc, take the widest
+// stores the processor has.
 inline void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
+    if (count >= kLongFill) {
+        FillLongRun(p, count, rgb);
+        return;
+    }
     if (count < 4) {
         for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
         return;
