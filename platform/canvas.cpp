@@ -239,7 +239,6 @@ void TCanvas::PaintDotsOfOneColour(const Rows& rows, std::int64_t grow, std::spa
     painted = Joined(painted, box.Rect());
 }
 
-
 void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                                 std::uint32_t penRgb, std::uint32_t brushRgb, bool fill,
                                 TRect& painted) {
@@ -362,7 +361,6 @@ void TCanvas::CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& so
     if (!first.IsEmpty()) middle.Damage(first);
     if (!second.IsEmpty()) Damage(second);
 }
-
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     CopyBlock(x, y, bitmap.Canvas(), 0, 0, bitmap.Width(), bitmap.Height());

@@ -104,7 +104,6 @@ TEST(Ellipse, WidePenRingStaysInsideTheGrownBox) {
     }
 }
 
-
 // Small and odd shapes, boxes partly off the surface, and boxes at the far
 // reaches of the coordinate range whose edges still cross the surface.
 const TRect kShapes[] = {
