@@ -114,12 +114,6 @@ void PlacementMask::Take(PlacementMask& other) {
     other.added_ = 0;
 }
 
-void PlacementMask::Clear() {
-    bits_.Clear();
-    empty_ = true;
-    added_ = 0;
-}
-
 namespace {
 
 // Four words of a row, loaded and stored whole.

@@ -132,8 +132,6 @@ public:
     // Adds the points of another mask over the same surface and margin and
     // leaves that one with none, in one pass over both.
     void Take(PlacementMask& other);
-    // Leaves no point.
-    void Clear();
 
     std::int64_t SurfaceWidth() const { return surfaceWidth_; }
     std::int64_t SurfaceHeight() const { return surfaceHeight_; }
