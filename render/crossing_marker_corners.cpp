@@ -1,5 +1,6 @@
 #include "render/crossing_marker_corners.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -89,51 +90,75 @@ constexpr float kToWhole = 1.5f * (1 << 23);
 
 }  // namespace
 
-// Four turns at a time, the arithmetic of RotatedDotCorner in vectors: one
+// Four points at a time, the arithmetic of RotatedDotCorner in vectors: one
 // AVX2 step where the processor has it (chosen once, as the program loads),
 // two SSE2 steps where not. It gives the same corners: a product of two
 // singles is exact in double, so each sum is rounded once either way; the
 // conversion to single rounds to nearest, ties to even, as the scalar cast
 // does, and so does adding and taking away kToWhole, as llrint does, after
 // which the conversion to integer is exact. Within turning reach no range
-// check can fail and every corner is kept. The n dots of a point lie in n
-// different sectors, so no addition waits on the word the last one changed.
-// The corners of many points go to the mask together, each call of its
-// loop of additions long enough to outweigh the call.
+// check can fail and every corner is kept.
+//
+// The mask is set turn by turn for a run of points: points found one after
+// another mostly lie close together along a diagonal, and so do their dots
+// turned alike, whose bits then go to words already in the first-level
+// cache. Four turns are interleaved, four points each, so that an addition
+// seldom waits on the word that the one before it changed. The corners of
+// many points go to the mask together, each call of its loop of additions
+// long enough to outweigh the call.
 __attribute__((target_clones("avx2", "default")))
 void TurnedDotCorners::AddFast(PlacementMask& corners, std::span<const Crossing> points) const {
     const TRect kept = corners.Kept();
     const FourInts columnOffset = FourInts{} + (kCentre - 2 - kept.Left);
     const FourInts rowOffset = FourInts{} + (kCentre - 2 - kept.Top);
     const int pitchShift = std::countr_zero(static_cast<std::uint64_t>(corners.RowPitch()));
-    constexpr std::size_t kBatch = 1024;
-    // A point's last step of four may write up to three numbers past its n.
-    alignas(16) std::array<std::uint32_t, kBatch + kMaxEdgeCount + 4> numbers;
+    constexpr std::size_t kTurnsTogether = 4;
+    constexpr std::size_t kRun = 256;
+    // The last step of four points may write up to three numbers past the run.
+    alignas(16) std::array<std::uint32_t, kTurnsTogether * (kRun + 4)> numbers;
+    alignas(32) std::array<double, kRun + 3> xs{};
+    alignas(32) std::array<double, kRun + 3> ys{};
     const auto count = static_cast<std::size_t>(count_);
-    std::size_t used = 0;
-    for (const Crossing& point : points) {
-        if (used + count > kBatch) {
+    const auto bitNumbersOf = [&](std::size_t d, std::size_t i) {
+        FourDoubles ex;
+        FourDoubles ey;
+        std::memcpy(&ex, xs.data() + i, sizeof ex);
+        std::memcpy(&ey, ys.data() + i, sizeof ey);
+        const FourDoubles cos = FourDoubles{} + cos_[d];
+        const FourDoubles sin = FourDoubles{} + sin_[d];
+        const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
+        const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
+        const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
+        const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
+        return (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
+               __builtin_convertvector(columns, FourNumbers);
+    };
+    for (std::size_t first = 0; first < points.size(); first += kRun) {
+        const std::size_t run = std::min(kRun, points.size() - first);
+        for (std::size_t i = 0; i < run; ++i) {
+            xs[i] = points[first + i].X;
+            ys[i] = points[first + i].Y;
+        }
+        std::size_t d = 0;
+        for (; d + kTurnsTogether <= count; d += kTurnsTogether) {
+            std::size_t used = 0;
+            for (std::size_t i = 0; i < run; i += 4) {
+                for (std::size_t t = 0; t < kTurnsTogether; ++t) {
+                    const FourNumbers bitNumbers = bitNumbersOf(d + t, i);
+                    std::memcpy(numbers.data() + used, &bitNumbers, sizeof bitNumbers);
+                    used += std::min<std::size_t>(4, run - i);
+                }
+            }
             corners.AddBitNumbers(std::span(numbers.data(), used));
-            used = 0;
         }
-        const FourDoubles ex = FourDoubles{} + double{point.X};
-        const FourDoubles ey = FourDoubles{} + double{point.Y};
-        for (std::size_t d = 0; d < count; d += 4) {
-            FourDoubles cos;
-            FourDoubles sin;
-            std::memcpy(&cos, cos_.data() + d, sizeof cos);
-            std::memcpy(&sin, sin_.data() + d, sizeof sin);
-            const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
-            const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
-            const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
-            const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
-            const FourNumbers bitNumbers = (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
-                                           __builtin_convertvector(columns, FourNumbers);
-            std::memcpy(numbers.data() + used + d, &bitNumbers, sizeof bitNumbers);
+        for (; d < count; ++d) {
+            for (std::size_t i = 0; i < run; i += 4) {
+                const FourNumbers bitNumbers = bitNumbersOf(d, i);
+                std::memcpy(numbers.data() + i, &bitNumbers, sizeof bitNumbers);
+            }
+            corners.AddBitNumbers(std::span(numbers.data(), run));
         }
-        used += count;
     }
-    corners.AddBitNumbers(std::span(numbers.data(), used));
 }
 
 }  // namespace orvandel

@@ -26,8 +26,8 @@ RotationTable Rotations(const PolygonModel& model);
 // A pixel outside 0..65535 throws std::out_of_range.
 TPoint RotatedDotCorner(const Rotation& turn, float x, float y);
 
-// Adds the corners of the dots of points to one mask, every turn of each
-// point at once. The turns are kept as rows of doubles for that.
+// Adds the corners of the dots of points to one mask, each turn for many
+// points at once. The turns are kept as doubles for that.
 class TurnedDotCorners {
 public:
     TurnedDotCorners(const RotationTable& rotations, int n);
@@ -44,9 +44,8 @@ private:
 
     RotationTable rotations_;
     int count_;
-    // Padded to a multiple of four turns; the padding turns are never added.
-    alignas(16) std::array<double, kMaxEdgeCount + 4> sin_{};
-    alignas(16) std::array<double, kMaxEdgeCount + 4> cos_{};
+    std::array<double, kMaxEdgeCount> sin_{};
+    std::array<double, kMaxEdgeCount> cos_{};
 };
 
 }  // namespace orvandel

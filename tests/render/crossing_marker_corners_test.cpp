@@ -1,6 +1,7 @@
 #include "render/crossing_marker_corners.h"
 
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +20,8 @@ std::vector<std::uint64_t> Words(const PlacementMask& mask) {
 }
 
 // Points all over the disc up to where its dots leave the drawing area,
-// some on half pixels, and surfaces that keep every corner or only some.
+// some on half pixels, in numbers that leave every remainder by four, and
+// surfaces that keep every corner or only some.
 TEST(TurnedDotCorners, AddTheCornersOfEveryTurnOneByOneWouldGive) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> coordinate(-497.0f, 497.0f);
@@ -29,21 +31,25 @@ TEST(TurnedDotCorners, AddTheCornersOfEveryTurnOneByOneWouldGive) {
         const RotationTable rotations = Rotations(model);
         const TurnedDotCorners turned(rotations, n);
         std::vector<Crossing> points{{2, 0.5f, 0.5f}, {2, 2.5f, -100.5f}, {2, 351.0f, 351.0f}, {2, 0, 0}};
-        while (points.size() < 400) {
+        while (points.size() < 1001) {
             const float x = coordinate(random);
             const float y = coordinate(random);
             if (x * x + y * y < 497.0f * 497.0f) points.push_back({2, x, y});
         }
-        for (const int side : {1001, 600}) {
-            PlacementMask turnedAtOnce(side, side, 5);
-            PlacementMask oneByOne(side, side, 5);
-            turned.Add(turnedAtOnce, points);
-            for (const Crossing& point : points) {
-                for (int d = 0; d < n; ++d) {
-                    oneByOne.Add(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], point.X, point.Y));
+        for (const std::size_t count : {3, 1001}) {
+            const std::span<const Crossing> some(points.end() - static_cast<std::ptrdiff_t>(count), points.end());
+            for (const int side : {1001, 600}) {
+                PlacementMask turnedAtOnce(side, side, 5);
+                PlacementMask oneByOne(side, side, 5);
+                turned.Add(turnedAtOnce, some);
+                for (const Crossing& point : some) {
+                    for (int d = 0; d < n; ++d) {
+                        oneByOne.Add(RotatedDotCorner(rotations[static_cast<std::size_t>(d)], point.X, point.Y));
+                    }
                 }
+                EXPECT_EQ(Words(turnedAtOnce), Words(oneByOne))
+                    << "n = " << n << ", " << count << " points on " << side;
             }
-            EXPECT_EQ(Words(turnedAtOnce), Words(oneByOne)) << "n = " << n << " on " << side;
         }
     }
 }
