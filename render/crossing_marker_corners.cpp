@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "geometry/checked.h"
 
 namespace orvandel {
@@ -84,9 +86,10 @@ using FourFloats = float __attribute__((vector_size(16)));
 using FourInts = std::int32_t __attribute__((vector_size(16)));
 using FourNumbers = std::uint32_t __attribute__((vector_size(16)));
 
-// Added to a single under 2^22 in magnitude, it lands the sum where singles
-// are whole numbers, so the addition rounds to nearest, ties to even.
-constexpr float kToWhole = 1.5f * (1 << 23);
+// The whole numbers nearest, in the rounding mode that llrint rounds in.
+[[gnu::always_inline]] inline FourInts Rounded(FourFloats values) {
+    return reinterpret_cast<FourInts>(_mm_cvtps_epi32(reinterpret_cast<__m128>(values)));
+}
 
 }  // namespace
 
@@ -95,9 +98,8 @@ constexpr float kToWhole = 1.5f * (1 << 23);
 // two SSE2 steps where not. It gives the same corners: a product of two
 // singles is exact in double, so each sum is rounded once either way; the
 // conversion to single rounds to nearest, ties to even, as the scalar cast
-// does, and so does adding and taking away kToWhole, as llrint does, after
-// which the conversion to integer is exact. Within turning reach no range
-// check can fail and every corner is kept.
+// does, and the conversion to integer rounds as llrint does. Within turning
+// reach no range check can fail and every corner is kept.
 //
 // The mask is set turn by turn for a run of points: points found one after
 // another mostly lie close together along a diagonal, and so do their dots
@@ -128,8 +130,8 @@ void TurnedDotCorners::AddFast(PlacementMask& corners, std::span<const Crossing>
         const FourDoubles sin = FourDoubles{} + sin_[d];
         const auto rx = __builtin_convertvector(ex * cos + ey * sin, FourFloats);
         const auto ry = __builtin_convertvector(ey * cos - ex * sin, FourFloats);
-        const FourInts columns = columnOffset + __builtin_convertvector((rx + kToWhole) - kToWhole, FourInts);
-        const FourInts rows = rowOffset - __builtin_convertvector((ry + kToWhole) - kToWhole, FourInts);
+        const FourInts columns = columnOffset + Rounded(rx);
+        const FourInts rows = rowOffset - Rounded(ry);
         return (__builtin_convertvector(rows, FourNumbers) << pitchShift) +
                __builtin_convertvector(columns, FourNumbers);
     };
