@@ -203,6 +203,33 @@ TEST(LineTo, ScatteredLinesPaintTheReferencePixels) {
     }
 }
 
+// Lines at most a quarter as steep as a diagonal, whose rows hold spans of
+// four pixels and more, in all four directions and some level, many of
+// them entering or leaving the surface on any side, so that spans are cut
+// short at either end by the line's ends or by the surface's edges.
+TEST(LineTo, ShallowLinesPaintTheReferencePixels) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> x(-300, 400);
+    std::uniform_int_distribution<int> y(-20, 70);
+    for (int lines = 0; lines < 500;) {
+        const TPoint from{x(random), y(random)};
+        const TPoint to{x(random), y(random)};
+        if (std::abs(to.X - from.X) < 4 * std::abs(to.Y - from.Y)) continue;
+        ++lines;
+        SCOPED_TRACE(std::to_string(from.X) + "," + std::to_string(from.Y) + " -> " + std::to_string(to.X) + "," +
+                     std::to_string(to.Y));
+        TBitmap bitmap(101, 51);
+        DamageLog damage;
+        damage.Attach(bitmap.Canvas());
+        bitmap.Canvas().Pen.Color = clWhite;
+        bitmap.Canvas().MoveTo(from.X, from.Y);
+        bitmap.Canvas().LineTo(to.X, to.Y);
+        EXPECT_EQ(PixelsOf(bitmap, clWhite), ReferenceLine(from.X, from.Y, to.X, to.Y, {0, 0, 101, 51}));
+        const TRect painted = test::BoundsOfAllBut(bitmap, clBlack);
+        EXPECT_EQ(damage.Boxes, painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
+    }
+}
+
 // The stamp's picture at every reference step whose brush can reach a
 // width x height surface, clipped to it.
 PixelSet ReferenceWideLine(const FarLine& line, const StampCase& stamp, int width, int height) {
