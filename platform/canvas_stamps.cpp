@@ -16,17 +16,20 @@ using canvas_raster::PaintedBox;
 
 namespace {
 
-// Eight pixels, and the bit of each within a byte of a row's bits.
+// Eight pixels, and the shift that moves the bit of each within a byte of
+// a row's bits to the sign of its lane.
 using EightPixels = std::uint32_t __attribute__((vector_size(32)));
-constexpr EightPixels kBitOfPixel = {1, 2, 4, 8, 16, 32, 64, 128};
+using EightLanes = std::int32_t __attribute__((vector_size(32)));
+constexpr EightLanes kBitToSign = {31, 30, 29, 28, 27, 26, 25, 24};
 
 // Sets the pixels of row y, width pixels long, whose bits are set; bits at
 // and beyond the width must be clear. Words of scattered short runs are
-// painted eight pixels at a time, each pixel kept or replaced by its bit's
-// mask, with no branch on the run lengths: one AVX2 step where the
-// processor has it (chosen once, as the program loads), two SSE2 steps
-// where not. Only whole groups of eight inside the row take that way; the
-// pixels past the last are set one by one.
+// painted eight pixels at a time, each pixel kept or replaced as its bit,
+// shifted to its lane's sign, selects, with no branch on the run lengths:
+// with AVX2 (chosen once, as the program loads) that is a shift and a blend
+// for all eight, without it a conditional move a pixel. Only whole groups
+// of eight inside the row take that way; the pixels past the last are set
+// one by one.
 __attribute__((target_clones("avx2", "default")))
 void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words, std::int64_t width,
                std::int64_t y, std::uint32_t rgb, PaintedBox& painted) {
@@ -45,11 +48,11 @@ void PaintBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words
         }
         const std::int64_t groups = std::min<std::int64_t>(8, (width - base) / 8);
         for (std::int64_t q = 0; q < groups; ++q) {
-            const auto byte = static_cast<std::uint32_t>((word >> (8 * q)) & 255);
-            const auto keep = reinterpret_cast<EightPixels>(((EightPixels{} + byte) & kBitOfPixel) != 0);
+            const auto byte = static_cast<std::int32_t>((word >> (8 * q)) & 255);
+            const EightLanes signs = (EightLanes{} + byte) << kBitToSign;
             EightPixels pixels;
             std::memcpy(&pixels, row + base + 8 * q, sizeof pixels);
-            pixels = (pixels & ~keep) | (colour & keep);
+            pixels = signs < 0 ? colour : pixels;
             std::memcpy(row + base + 8 * q, &pixels, sizeof pixels);
         }
         for (std::int64_t x = base + 8 * groups; x < std::min(base + 64, width); ++x) {
