@@ -17,6 +17,7 @@
 namespace orvandel {
 
 using canvas_raster::CheckPenWidth;
+using canvas_raster::CopyPixels;
 using canvas_raster::FillPixels;
 using canvas_raster::kMaxPenWidth;
 using canvas_raster::PaintedBox;
@@ -331,7 +332,7 @@ void TCanvas::CopyRectAroundEllipse(const TRect& r, const TCanvas& source, const
     const Rows to(*pixels_);
     const ConstRows from(*source.pixels_);
     EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
-        std::memmove(to[y] + first, from[y] + first, static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
+        CopyPixels(to[y] + first, from[y] + first, end - first);
     });
     Damage(clipped);
 }

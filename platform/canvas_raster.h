@@ -79,4 +79,28 @@ inline void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) 
     std::memcpy(p + count - 4, four, sizeof four);
 }
 
+// From this length on a copy is worth a call of memmove.
+constexpr std::int64_t kLongCopy = 32;
+
+// Copies count pixels from `from` to `to`, which are either apart or the
+// same. The pieces around an ellipse are mostly a few pixels long, and a
+// call of memmove for each cost more than the copying.
+inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, std::int64_t count) {
+    if (count >= kLongCopy) {
+        std::memmove(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+        return;
+    }
+    if (count < 4) {
+        for (std::int64_t i = 0; i < count; ++i) to[i] = from[i];
+        return;
+    }
+    std::uint32_t four[4];
+    for (std::int64_t i = 0; i + 4 <= count; i += 4) {
+        std::memcpy(four, from + i, sizeof four);
+        std::memcpy(to + i, four, sizeof four);
+    }
+    std::memcpy(four, from + count - 4, sizeof four);
+    std::memcpy(to + count - 4, four, sizeof four);
+}
+
 }  // namespace orvandel::canvas_raster

@@ -155,15 +155,16 @@ TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
 }
 
 // Filling or copying around an ellipse leaves exactly the pixels the
-// ellipse would paint, and touches the rest of the rectangle.
+// ellipse would paint, and touches the rest of the rectangle: the fill
+// paints it black, the copy brings each pixel from the same place.
 TEST(Ellipse, FillAndCopyAroundLeaveWhatTheEllipseWouldPaint) {
     TBitmap bitmap(64, 48);
     TCanvas& canvas = bitmap.Canvas();
     // The copy's source is smaller than the surface, so it clips the copy
-    // on the right and below.
+    // on the right and below. Its pixels all differ, and none is green.
     TBitmap source(62, 44);
-    source.Canvas().Brush.Color = clBlack;
-    source.Canvas().FillRect(source.Canvas().ClipRect());
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 62; ++x) source.Canvas().Pixels().setPixel(x, y, qRgb(4 * x, 5 * y, 200));
     DamageLog damage;
     damage.Attach(canvas);
     const TRect area = {3, -4, 70, 45};
@@ -189,7 +190,8 @@ TEST(Ellipse, FillAndCopyAroundLeaveWhatTheEllipseWouldPaint) {
                 for (int y = 0; y < 48; ++y)
                     for (int x = 0; x < 64; ++x) {
                         const bool reachedHere = reached.Contains(x, y) && !Inside(ring, x, y);
-                        if (bitmap.Pixel(x, y) != (reachedHere ? clBlack : clGreen)) ++wrong;
+                        const TColor left = !reachedHere ? clGreen : copy ? source.Pixel(x, y) : clBlack;
+                        if (bitmap.Pixel(x, y) != left) ++wrong;
                     }
                 EXPECT_EQ(wrong, 0);
                 EXPECT_EQ(damage.Boxes, (std::vector<TRect>{reached}));
