@@ -6,9 +6,13 @@
 
 #include <immintrin.h>
 
+#include "platform/canvas_raster.h"
 #include "platform/scanline.h"
 
 namespace orvandel {
+
+using canvas_raster::FillPixels;
+
 namespace {
 
 // Step i of a line's run lies floor((Remainder + i * RemainderStep) /
@@ -91,11 +95,12 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
 }
 
 // An x-major line at most a quarter as steep as a diagonal crosses each row
-// in a span of q or q + 1 steps, q = Wrap / Step >= 4, which two or more
-// stores of four pixels set faster than one store a pixel; lines of
-// shorter spans gain too little on their stores to pay for working out
-// the spans. The spans are those of the Bresenham walk: the line takes
-// floor((Remainder + i * Step) / Wrap) minor steps in its step i, so it
+// in a span of q or q + 1 steps, q = Wrap / Step >= 4, which FillPixels
+// sets with two or more stores of four pixels, faster than one store a
+// pixel; lines of shorter spans gain too little on their stores to pay for
+// working out the spans. The spans are those of the Bresenham walk: the
+// line takes floor((Remainder + i * Step) / Wrap) minor steps in its step
+// i, so it
 // enters its row k >= 1 in step i_k = ceil((k * Wrap - Remainder) / Step),
 // with the error e_k = i_k * Step - (k * Wrap - Remainder) in 0..Step-1.
 // With r = Wrap % Step, row k then holds q + 1 steps when e_k < r and q
@@ -103,31 +108,22 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
 // first and the last row may hold fewer steps.
 bool PaintsBySpans(const LineRun& run) { return run.XMajor && 4 * run.RemainderStep <= run.RemainderWrap; }
 
-// Sets a span of at least four pixels with stores of four, the last ending
-// at the span's end; for spans of at most eight the two stores overlap.
-[[gnu::always_inline]] inline void StoreSpan(std::uint32_t* lowest, std::int64_t length, __m128i colour) {
-    for (std::int64_t i = 0; i + 4 < length; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + i), colour);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + length - 4), colour);
-}
-
 // Returns the minor steps of the last pixel.
 template <bool Forward>
 std::int64_t PaintSpans(const LineRun& run, std::uint32_t* first, std::int64_t minorStep, std::uint32_t rgb) {
-    const auto lowest = [](std::uint32_t* from, std::int64_t length) { return Forward ? from : from - (length - 1); };
-    const auto storeEach = [&](std::uint32_t* from, std::int64_t length) {
-        std::uint32_t* pixel = lowest(from, length);
-        for (std::int64_t i = 0; i < length; ++i) pixel[i] = rgb;
+    // The span of length steps from `from` on, in the line's direction.
+    const auto fillSpan = [&](std::uint32_t* from, std::int64_t length) {
+        FillPixels(Forward ? from : from - (length - 1), length, rgb);
     };
     const std::int64_t step = run.RemainderStep;
     const std::int64_t wrap = run.RemainderWrap;
     const std::int64_t toSecondRow = wrap - run.Remainder;
     std::int64_t length = step == 0 ? run.Count : (toSecondRow + step - 1) / step;
     if (length >= run.Count) {
-        storeEach(first, run.Count);
+        fillSpan(first, run.Count);
         return 0;
     }
-    storeEach(first, length);
-    const __m128i colour = _mm_set1_epi32(static_cast<int>(rgb));
+    fillSpan(first, length);
     const std::int64_t shortLength = wrap / step;
     const std::int64_t longBelow = wrap % step;
     const std::int64_t longStep = step - longBelow;
@@ -138,14 +134,14 @@ std::int64_t PaintSpans(const LineRun& run, std::uint32_t* first, std::int64_t m
     for (; done + shortLength + 1 <= run.Count; ++row) {
         const bool isLong = error < longBelow;
         length = shortLength + isLong;
-        StoreSpan(lowest(from, length), length, colour);
+        fillSpan(from, length);
         error += isLong ? longStep : -longBelow;
         done += length;
         from += (Forward ? length : -length) + minorStep;
     }
     // Fewer than q + 1 steps are left, all in this row.
     if (done == run.Count) return row - 1;
-    storeEach(from, run.Count - done);
+    fillSpan(from, run.Count - done);
     return row;
 }
 
