@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "render/figure.h"
 #include "render/headless_scene.h"
+#include "render/pictures.h"
 #include "ui/line_tool.h"
 
 namespace orvandel {
@@ -31,6 +33,26 @@ void BM_LineDragMove60(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LineDragMove60);
+
+// The two copies that each move above makes, without the band: the last
+// band's box restored, then both boxes flushed. No drawing of the band can
+// make the move cheaper than this.
+void BM_LineDragCopies60(benchmark::State& state) {
+    HeadlessScene bench(60);
+    PictureSet& pictures = bench.State->Pictures;
+    const TRect bands[2] = {LineBounds(400, 400, 541, 541), LineBounds(400, 400, 259, 541)};
+    AddRestoreRect(pictures, bands[1]);
+    int next = 0;
+    for (auto _ : state) {
+        RestoreScreen(pictures);
+        AddRestoreRect(pictures, bands[next]);
+        AddFlushRect(pictures, bands[next]);
+        FlushScreen(pictures);
+        next ^= 1;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LineDragCopies60);
 
 }  // namespace
 }  // namespace orvandel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace orvandel {
 namespace {
@@ -10,6 +11,17 @@ struct Target {
     const char* name;
     const char* yardstick;
     double limit;  // name's time must stay within limit x yardstick's
+};
+
+// A part of a target's work measured alone, shown beside the target: the
+// least the target can cost while it does that part.
+struct Floor {
+    const char* name;
+    const char* of;
+};
+
+constexpr Floor kFloors[] = {
+    {"BM_LineDragCopies60", "BM_LineDragMove60"},
 };
 
 // A limit below 1 says "at most that fraction"; BM_FindLinear60 is the
@@ -57,6 +69,14 @@ void PrintRatioReport(const std::map<std::string, MeasuredTime>& timesByName) {
         const Spread spread = SpreadOf(measured->second, yardstick->second);
         std::printf("%-24s %-20s %10.3f %10.3f..%-9.3f %10.3f  %s\n", target.name, target.yardstick, ratio,
                     spread.Low, spread.High, target.limit, ratio <= target.limit ? "within target" : "OVER TARGET");
+        for (const Floor& floor : kFloors) {
+            const auto part = timesByName.find(floor.name);
+            if (std::string(floor.of) != target.name || part == timesByName.end()) continue;
+            const Spread partSpread = SpreadOf(part->second, yardstick->second);
+            std::printf("%-24s %-20s %10.3f %10.3f..%-9.3f %10s  floor of the line above\n", floor.name,
+                        target.yardstick, part->second.Seconds / yardstick->second.Seconds, partSpread.Low,
+                        partSpread.High, "");
+        }
     }
 }
 

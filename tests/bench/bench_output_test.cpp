@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -44,6 +45,16 @@ TEST(BenchOutput, ConsoleTextEndsWithTheRatioTable) {
     ASSERT_GE(table, 0) << out.toStdString();
     EXPECT_GT(table, out.indexOf("BM_DrawFigure60")) << out.toStdString();
     EXPECT_TRUE(out.trimmed().endsWith("within target") || out.trimmed().endsWith("OVER TARGET"));
+}
+
+TEST(BenchOutput, AFloorFollowsItsTargetInTheTable) {
+    const QStringList lines =
+        RunBench({"--benchmark_filter=^(BM_FullPictureCopy|BM_LineDragMove60|BM_LineDragCopies60)$"}).split('\n');
+    const qsizetype target = lines.indexOf(QRegularExpression("BM_LineDragMove60 +BM_FullPictureCopy .*"));
+    ASSERT_GE(target, 0) << lines.join('\n').toStdString();
+    ASSERT_LT(target + 1, lines.size());
+    EXPECT_TRUE(lines[target + 1].startsWith("BM_LineDragCopies60 "));
+    EXPECT_TRUE(lines[target + 1].endsWith("floor of the line above"));
 }
 
 TEST(BenchOutput, JsonOnTheDisplayIsJsonAlone) {
