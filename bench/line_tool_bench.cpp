@@ -34,9 +34,9 @@ void BM_LineDragMove60(benchmark::State& state) {
 }
 BENCHMARK(BM_LineDragMove60);
 
-// The two copies that each move above makes, without the band: the last
-// band's box restored, then both boxes flushed. No drawing of the band can
-// make the move cheaper than this.
+// The two copies that each move above makes, without drawing the band:
+// the last band's box restored, then both boxes flushed. However fast the
+// band is drawn, a move costs at least this.
 void BM_LineDragCopies60(benchmark::State& state) {
     HeadlessScene bench(60);
     PictureSet& pictures = bench.State->Pictures;
