@@ -96,13 +96,13 @@ std::int64_t PaintThinLineByProducts(const LineRun& run, std::uint32_t* first, s
 
 // An x-major line at most a quarter as steep as a diagonal crosses each row
 // in a span of q or q + 1 steps, q = Wrap / Step >= 4, which FillPixels
-// sets with two or more stores of four pixels, faster than one store a
-// pixel; lines of shorter spans gain too little on their stores to pay for
+// sets with stores of four pixels or more, faster than one store a pixel;
+// lines of shorter spans gain too little on their stores to pay for
 // working out the spans. The spans are those of the Bresenham walk: the
 // line takes floor((Remainder + i * Step) / Wrap) minor steps in its step
-// i, so it
-// enters its row k >= 1 in step i_k = ceil((k * Wrap - Remainder) / Step),
-// with the error e_k = i_k * Step - (k * Wrap - Remainder) in 0..Step-1.
+// i, so it enters its row k >= 1 in step i_k = ceil((k * Wrap - Remainder)
+// / Step), with the error e_k = i_k * Step - (k * Wrap - Remainder) in
+// 0..Step-1.
 // With r = Wrap % Step, row k then holds q + 1 steps when e_k < r and q
 // otherwise, and e_(k+1) = e_k - r, plus Step after the longer row. The
 // first and the last row may hold fewer steps.
