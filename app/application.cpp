@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include "app/application_icon.h"
@@ -24,7 +25,10 @@ int& WithWholeScreenScales(int& argc) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(WithWholeScreenScales(argc), argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(WithWholeScreenScales(argc), argv),
+      translations_(UserLanguages(), ProgramTranslationsFolder(),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {
     // The class in the window's WM_CLASS is the application name: the
     // desktop entry's StartupWMClass matches it, whatever name started us.
     setApplicationName("orvandel");
@@ -41,7 +45,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         QMessageBox::critical(activeWindow(), "Orvandel", QString::fromStdString(error.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), "Orvandel", "An unexpected error occurred.");
+        QMessageBox::critical(activeWindow(), "Orvandel",
+                              QCoreApplication::translate("Application", "An unexpected error occurred."));
     }
     return true;
 }

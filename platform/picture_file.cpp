@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -18,9 +19,12 @@ namespace orvandel {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& path, const QString& reason) {
-    throw PictureFileError("cannot write \"" + path.toStdString() + "\": " + reason.toStdString());
-}
+// The messages of a refused or failed write, in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
+[[noreturn]] void Fail(const QString& path, const QString& reason) { throw CannotWrite(path, reason); }
 
 const char* FormatName(PictureFormat format) {
     switch (format) {
@@ -44,11 +48,11 @@ void RefuseSpecialFile(const QString& path) {
     switch (type) {
         case fs::file_type::character:
         case fs::file_type::block:
-            Fail(path, "it is a device, not a regular file");
+            Fail(path, Texts::tr("it is a device, not a regular file"));
         case fs::file_type::fifo:
-            Fail(path, "it is a named pipe, not a regular file");
+            Fail(path, Texts::tr("it is a named pipe, not a regular file"));
         case fs::file_type::socket:
-            Fail(path, "it is a socket, not a regular file");
+            Fail(path, Texts::tr("it is a socket, not a regular file"));
         default:
             return;
     }
@@ -72,11 +76,16 @@ QString OpenFailure(const QString& path, const QSaveFile& file) {
     const QFileInfo target = FinalTarget(path);
     const QString folder = target.absolutePath();
     if (FolderWritable(folder)) return file.errorString();
-    const QString refusal = "the folder \"" + folder + "\" is not writable";
-    return target.exists() ? refusal + ", so the file cannot be replaced safely" : refusal;
+    return target.exists()
+               ? Texts::tr("the folder \"%1\" is not writable, so the file cannot be replaced safely").arg(folder)
+               : Texts::tr("the folder \"%1\" is not writable").arg(folder);
 }
 
 }  // namespace
+
+PictureFileError CannotWrite(const QString& path, const QString& reason) {
+    return PictureFileError(Texts::tr("cannot write \"%1\": %2").arg(path, reason).toStdString());
+}
 
 std::optional<PictureFormat> FormatOfFileName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -99,16 +108,16 @@ void WritePictureFile(const QImage& image, const QString& path, PictureFormat fo
 
 void CheckPictureTarget(const QString& path) {
     const QFileInfo target(path);
-    if (target.isDir()) Fail(path, "it is a folder");
+    if (target.isDir()) Fail(path, Texts::tr("it is a folder"));
     RefuseSpecialFile(path);
-    if (!target.absoluteDir().exists()) Fail(path, "no such folder");
+    if (!target.absoluteDir().exists()) Fail(path, Texts::tr("no such folder"));
     // Renaming over a file needs only the folder's permission, so a file the
     // user marked read-only is refused here rather than silently replaced.
     // Root may write anything, so for root the permission bits decide; they
     // exclude WriteUser, which asks the system and so is always set for root.
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!target.isWritable() || !(target.permissions() & kAnyWrite))) {
-        Fail(path, "the file is read-only");
+        Fail(path, Texts::tr("the file is read-only"));
     }
 }
 

@@ -16,11 +16,15 @@ enum class PictureFormat { Bmp, Png, Svg };
 // asks for; none for any other name.
 std::optional<PictureFormat> FormatOfFileName(const QString& path);
 
-// A picture that could not be written; what() names the file and the reason.
+// A picture that could not be written; what() names the file and the reason,
+// in the user's language where the program has translations loaded.
 class PictureFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The error for a file that cannot be written for the reason given.
+PictureFileError CannotWrite(const QString& path, const QString& reason);
 
 // Throws PictureFileError when the path names something that a picture may
 // not replace or a folder that does not exist. WriteWholeFile checks this

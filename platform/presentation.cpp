@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -23,6 +25,25 @@ int TextEnd(const QCheckBox& box) {
     option.text = box.text();
     const int textLeft = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).left();
     return textLeft + box.fontMetrics().horizontalAdvance(box.text());
+}
+
+// Whether a button's text fits inside its frame at the size it is shown at.
+bool TextFits(const QPushButton& button, QSize size) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.text = button.text();
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return button.fontMetrics().horizontalAdvance(button.text()) <= contents.width();
+}
+
+// Takes a pixel off the control's font at a time until its text fits.
+void ShrinkUntilFits(QWidget& control, const std::function<bool()>& fits) {
+    QFont font = control.font();
+    while (!fits() && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        control.setFont(font);
+    }
 }
 
 }  // namespace
@@ -74,6 +95,7 @@ WindowPresentation::WindowPresentation(QWidget& window)
         controls_.push_back(
             {child, child->geometry(), child->font(), child->minimumSize() == child->maximumSize()});
     }
+    Apply(scale_);
 }
 
 QSize WindowPresentation::ShownSize() const {
@@ -90,17 +112,20 @@ void WindowPresentation::Apply(double scale) {
         if (font.pixelSize() > 0) font.setPixelSize(std::max(1, Scaled(font.pixelSize(), scale)));
         widget->setFont(font);
         QRect shown = ScaledRect(control.Geometry, scale);
+        // Nothing stands to the right of a text that may grow; the window's
+        // edge bounds it.
+        const int room = ShownSize().width() - shown.left();
         if (const auto* label = qobject_cast<TLabel*>(widget); label && label->AutoSize()) {
+            ShrinkUntilFits(*widget, [&] { return label->sizeHint().width() <= room; });
             shown.setSize(label->sizeHint());
-        } else if (qobject_cast<QCheckBox*>(widget) != nullptr && scale != 1.0) {
-            const int room = ShownSize().width() - shown.left();
-            // Its box keeps its size at every scale, so at the smallest
-            // scales its text may need a smaller font to end inside the window.
-            while (TextEnd(*static_cast<QCheckBox*>(widget)) > room && font.pixelSize() > 1) {
-                font.setPixelSize(font.pixelSize() - 1);
-                widget->setFont(font);
-            }
+        } else if (const auto* box = qobject_cast<QCheckBox*>(widget)) {
+            // Its box keeps its size at every scale, so a long text, or any
+            // text at the smallest scales, may need a smaller font to end
+            // inside the window.
+            ShrinkUntilFits(*widget, [&] { return TextEnd(*box) <= room; });
             shown.setWidth(std::clamp(widget->sizeHint().width(), shown.width(), std::max(room, shown.width())));
+        } else if (const auto* button = qobject_cast<QPushButton*>(widget)) {
+            ShrinkUntilFits(*widget, [&] { return TextFits(*button, shown.size()); });
         }
         if (control.FixedSize) widget->setFixedSize(shown.size());
         widget->setGeometry(shown);

@@ -48,12 +48,13 @@ QRect ScaledRect(const QRect& design, double scale);
 // child keeps its design place and font, multiplied by the scale. Labels
 // that size themselves to their text do so again in the scaled font. Check
 // boxes may grow to their text's width within the window, since their box
-// does not shrink with the font; where even that room is too small, their
-// text takes the largest smaller font that fits.
+// does not shrink with the font. A text that still does not fit (a label or
+// a check box past the window's edge, a button's text wider than its frame)
+// takes the largest smaller font that fits; the control keeps its place.
 class WindowPresentation {
 public:
-    // Takes the window's size and its children's places and fonts as they
-    // are now as the design.
+    // Takes the window's size and its children's places, fonts and texts as
+    // they are now as the design, and fits the texts at the design size.
     explicit WindowPresentation(QWidget& window);
 
     double Scale() const { return scale_; }

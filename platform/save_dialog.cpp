@@ -1,5 +1,6 @@
 #include "platform/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -31,6 +32,16 @@ bool IsBlankName(const QString& path, const QStringList& extensions) {
 
 }  // namespace
 
+// Only the descriptions are the translators'; the masks choose the format.
+QString PictureFilter() {
+    const auto entry = [](const char* description, const char* extension) {
+        return QCoreApplication::translate("SaveDialog", description) + " (*." + extension + ")";
+    };
+    return entry(QT_TRANSLATE_NOOP("SaveDialog", "bitmap"), "bmp") + ";;" +
+           entry(QT_TRANSLATE_NOOP("SaveDialog", "PNG picture"), "png") + ";;" +
+           entry(QT_TRANSLATE_NOOP("SaveDialog", "SVG drawing"), "svg");
+}
+
 bool TSaveDialog::Execute(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -52,7 +63,8 @@ bool TSaveDialog::Execute(QWidget* parent) {
             return true;
         }
         QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             "The file name is blank: type a name to save under.");
+                             QCoreApplication::translate("SaveDialog",
+                                                         "The file name is blank: type a name to save under."));
     }
 }
 

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace orvandel {
 
+// The picture types a save offers, for Qt's file dialog: bitmap, PNG and
+// SVG, described in the user's language.
+QString PictureFilter();
+
 // Asks the user for the name of a file to save. Tests put a double in its
 // place; the program's own asks with Qt's save dialog, which also asks before
 // an existing file is replaced and asks again when the name is blank.
@@ -17,7 +21,7 @@ public:
     // first, then that of the filter the user picks.
     QString DefaultExt = "bmp";
     // Qt's filter list, entries apart by ";;", each naming its extension.
-    QString Filter = "bitmap (*.bmp);;PNG picture (*.png);;SVG drawing (*.svg)";
+    QString Filter = PictureFilter();
     QString FileName;
     // The folder the dialog opens in; empty for the current folder.
     QString InitialDir;

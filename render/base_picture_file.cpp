@@ -1,5 +1,7 @@
 #include "render/base_picture_file.h"
 
+#include <QCoreApplication>
+
 #include "platform/picture_file.h"
 #include "platform/svg_writer.h"
 #include "render/vector_base_picture.h"
@@ -9,8 +11,8 @@ namespace orvandel {
 void SaveBasePicture(const Scene& scene, const QString& path) {
     const std::optional<PictureFormat> format = FormatOfFileName(path);
     if (!format) {
-        throw PictureFileError("cannot write \"" + path.toStdString() +
-                               "\": the name must end in .bmp, .png or .svg, which chooses the format");
+        throw CannotWrite(path, QCoreApplication::translate(
+                                    "PictureFile", "the name must end in .bmp, .png or .svg, which chooses the format"));
     }
     const TBitmap& picture = scene.Pictures.BasePicture;
     if (*format != PictureFormat::Svg) {

@@ -1,5 +1,7 @@
 #include "render/statistics_panel.h"
 
+#include <QCoreApplication>
+
 #include "geometry/checked.h"
 #include "platform/font.h"
 #include "platform/format.h"
@@ -16,6 +18,15 @@ constexpr int kOtherMultiplicitiesFactor = 9;
 // The frame, two pixels wide, covers the panel's last columns; text ends
 // before them with a pixel to spare.
 constexpr int kTextRight = kStatisticsPanel.Right - 3;
+// A label keeps this far from the value on its row, so the two never read
+// as one.
+constexpr int kLabelValueGap = 6;
+
+// The row's label as the window shows it: in the user's language where it
+// is a word, as it stands where it is a number or a sign.
+std::string ShownLabel(const std::string& label) {
+    return QCoreApplication::translate("StatisticsPanel", label.c_str()).toStdString();
+}
 
 }  // namespace
 
@@ -28,12 +39,20 @@ TFont StatisticsFont() {
 }
 
 // At the panel's font height the closing line, in Liberation Sans (Arial's
-// metrics), runs into the right frame; a label too wide for the panel is
-// drawn a pixel smaller at a time, at its own place, until it fits.
+// metrics), runs into the right frame, and a translated label may run into
+// its value; a label too wide for its room is drawn a pixel smaller at a
+// time, at its own place, until it fits.
 TFont LabelFont(const StatisticsRow& row) {
     TFont font = StatisticsFont();
-    while (font.Height > 1 && row.LabelX + TextWidth(font, row.Label) > kTextRight) --font.Height;
+    const int right = row.Value ? ValueLeft(row) - kLabelValueGap : kTextRight;
+    while (font.Height > 1 && row.LabelX + TextWidth(font, row.Label) > right) --font.Height;
     return font;
+}
+
+int ValueLeft(const StatisticsRow& row) {
+    if (!row.Value) return kStatisticsValueRight;
+    return kStatisticsValueRight -
+           CheckedNarrow<std::uint16_t>(TextWidth(StatisticsFont(), IntToStr(*row.Value)), "text width");
 }
 
 Tally TallyCrossings(const CrossingTable& table) {
@@ -52,10 +71,12 @@ std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
     const auto centre = CheckedNarrow<std::uint16_t>(n % 2 == 0 ? n / 2 : 0, "centre count");
 
     std::vector<StatisticsRow> rows = {
-        {"statistics", 610, 100, std::nullopt},
-        {"edges/angles", 610, 130, n},
-        {"diagonals", 610, 160, diagonals},
-        {"intersections", 610, 210, std::nullopt},
+        {QT_TRANSLATE_NOOP("StatisticsPanel", "statistics"), 610, 100, std::nullopt},
+        //: The number n, which counts the edges and the angles alike.
+        {QT_TRANSLATE_NOOP("StatisticsPanel", "edges/angles"), 610, 130, n},
+        {QT_TRANSLATE_NOOP("StatisticsPanel", "diagonals"), 610, 160, diagonals},
+        //: Heading of the rows that count crossing points by the number of diagonals through them.
+        {QT_TRANSLATE_NOOP("StatisticsPanel", "intersections"), 610, 210, std::nullopt},
     };
     for (int m = 2; m <= 8; ++m) {
         rows.push_back({IntToStr(m), 620, 240 + 30 * (m - 2),
@@ -65,14 +86,23 @@ std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
                     CheckedNarrow<std::int32_t>(
                         std::int64_t{tally[kOtherMultiplicities]} * kOtherMultiplicitiesFactor,
                         "point count")});
-    rows.push_back({"center", 610, 480, centre});
-    rows.push_back({"repaint to close statistics", 610, 780, std::nullopt});
+    //: The number of diagonals through the centre.
+    rows.push_back({QT_TRANSLATE_NOOP("StatisticsPanel", "center"), 610, 480, centre});
+    //: The panel stays until the button "repaint" draws the figure afresh.
+    rows.push_back({QT_TRANSLATE_NOOP("StatisticsPanel", "repaint to close statistics"), 610, 780,
+                    std::nullopt});
+    return rows;
+}
+
+std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene) {
+    std::vector<StatisticsRow> rows = StatisticsRows(scene);
+    for (StatisticsRow& row : rows) row.Label = ShownLabel(row.Label);
     return rows;
 }
 
 void DrawStatisticsPanel(Scene& scene) {
     if (!scene.CrossingsShown) return;
-    const std::vector<StatisticsRow> rows = StatisticsRows(scene);
+    const std::vector<StatisticsRow> rows = ShownStatisticsRows(scene);
     TCanvas& area = *scene.Pictures.DrawingArea;
 
     area.Brush.Color = clWhite;
@@ -89,11 +119,7 @@ void DrawStatisticsPanel(Scene& scene) {
         area.Font = LabelFont(row);
         area.TextOut(row.LabelX, row.Y, row.Label);
         area.Font = StatisticsFont();
-        if (row.Value) {
-            const std::string value = IntToStr(*row.Value);
-            const int width = CheckedNarrow<std::uint16_t>(area.TextWidth(value), "text width");
-            area.TextOut(kStatisticsValueRight - width, row.Y, value);
-        }
+        if (row.Value) area.TextOut(ValueLeft(row), row.Y, IntToStr(*row.Value));
     }
 }
 

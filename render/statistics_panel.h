@@ -35,11 +35,19 @@ struct StatisticsRow {
 };
 
 // The font a row's label is drawn in: the panel's own, or smaller for a
-// label too wide for the panel.
+// label too wide for the panel or running into its value.
 TFont LabelFont(const StatisticsRow& row);
 
-// The panel's lines, top to bottom, for the scene's n and crossing table.
+// Where a row's value begins, right-aligned to end at x = 790; 790 for a
+// row without one.
+int ValueLeft(const StatisticsRow& row);
+
+// The panel's lines, top to bottom, for the scene's n and crossing table,
+// labelled in English as files and the command line give them.
 std::vector<StatisticsRow> StatisticsRows(const Scene& scene);
+
+// The same lines labelled as the window shows them, in the user's language.
+std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene);
 
 // The statistics button: when the markers of a complete search are shown,
 // draws the panel straight onto the drawing area; otherwise does nothing.

@@ -1,5 +1,7 @@
 #include <array>
 
+#include <QtGlobal>
+
 #include "ui/main_window.h"
 
 namespace orvandel {
@@ -7,17 +9,25 @@ namespace {
 
 // What a screen reader says for each pen colour, in palette order.
 constexpr std::array<const char*, 12> kPaletteNames = {
-    "black", "maroon", "red", "lime green", "orange", "yellow",
-    "blue",  "violet", "fuchsia", "grey", "silver", "white",
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "black"),   QT_TRANSLATE_NOOP("orvandel::TForm1", "maroon"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "red"),     QT_TRANSLATE_NOOP("orvandel::TForm1", "lime green"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "orange"),  QT_TRANSLATE_NOOP("orvandel::TForm1", "yellow"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "blue"),    QT_TRANSLATE_NOOP("orvandel::TForm1", "violet"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "fuchsia"), QT_TRANSLATE_NOOP("orvandel::TForm1", "grey"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "silver"),  QT_TRANSLATE_NOOP("orvandel::TForm1", "white"),
 };
 
-constexpr std::array<const char*, 3> kWidthNames = {"thin", "medium", "thick"};
+constexpr std::array<const char*, 3> kWidthNames = {
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "thin"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "medium"),
+    QT_TRANSLATE_NOOP("orvandel::TForm1", "thick"),
+};
 
 // A value outside the table is said as its number; describing must not fail.
 template <std::size_t N>
 QString NameAt(const std::array<const char*, N>& names, int index) {
     if (index < 0 || index >= int(N)) return QString::number(index);
-    return names[std::size_t(index)];
+    return TForm1::tr(names[std::size_t(index)]);
 }
 
 void Describe(QWidget& control, const QString& name, const QString& description) {
@@ -33,18 +43,19 @@ void Describe(QWidget& control, const QString& name, const QString& description)
 // descriptions are renewed after each.
 void TForm1::DescribeControls() {
     const Scene& scene = *scene_;
-    QString area = QString("a regular polygon with %1 edges and all its diagonals")
-                       .arg(scene.Model.EdgeCount);
-    if (!scene.Base.Lines.empty()) area += QString(", lines of your own: %1").arg(scene.Base.Lines.size());
-    if (scene.CrossingsShown) area += ", crossing points marked";
-    if (lens_.MagnifierOn) area += QString(", magnifier lens at %1, %2").arg(lens_.LensX).arg(lens_.LensY);
-    Describe(*PaintBox1, "drawing area", area);
-    Describe(*Label1, "edges", Label1->text());
-    Describe(*Label3, "angle", Label3->text() + " degrees");
-    Describe(*PaintBox2, "pen color", NameAt(kPaletteNames, scene.Pen.PenColorIndex));
-    Describe(*PaintBox3, "pen width", NameAt(kWidthNames, scene.Pen.PenWidthChoice - 1));
-    Describe(*EnlBox, "magnifier zoom", QString("x%1").arg(ZoomFactor(lens_)));
-    Describe(*magnBox, "magnifier", lens_.MagnifierOn ? "on" : "off");
+    QString area = tr("a regular polygon with %1 edges and all its diagonals").arg(scene.Model.EdgeCount);
+    if (!scene.Base.Lines.empty()) area += tr(", lines of your own: %1").arg(scene.Base.Lines.size());
+    if (scene.CrossingsShown) area += tr(", crossing points marked");
+    if (lens_.MagnifierOn) area += tr(", magnifier lens at %1, %2").arg(lens_.LensX).arg(lens_.LensY);
+    Describe(*PaintBox1, tr("drawing area"), area);
+    Describe(*Label1, tr("edges"), Label1->text());
+    Describe(*Label3, tr("angle"), tr("%1 degrees").arg(Label3->text()));
+    Describe(*PaintBox2, tr("pen color"), NameAt(kPaletteNames, scene.Pen.PenColorIndex));
+    Describe(*PaintBox3, tr("pen width"), NameAt(kWidthNames, scene.Pen.PenWidthChoice - 1));
+    Describe(*EnlBox, tr("magnifier zoom"), QString("x%1").arg(ZoomFactor(lens_)));
+    //: The magnifier is on (and the next text, off).
+    const QString magnifierState = lens_.MagnifierOn ? tr("on") : tr("off");
+    Describe(*magnBox, tr("magnifier"), magnifierState);
 }
 
 }  // namespace orvandel

@@ -44,7 +44,7 @@ void SetTextColor(QWidget& widget, TColor colour) {
 }
 
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
-                        const char* caption, TColor colour) {
+                        const QString& caption, TColor colour) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(left, top, width, height);
     button->setFont(ArialFont(-16, true));
@@ -53,14 +53,15 @@ QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int heigh
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, int left, int top, int width, int height,
-                        const char* caption) {
+                        const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setGeometry(left, top, width, height);
     box->setFont(ArialFont(-15, true));
     return box;
 }
 
-TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height, const char* caption) {
+TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height,
+                    const QString& caption) {
     auto* label = new TLabel(parent, left, top, width, height, caption);
     label->setFont(ArialFont(-13));
     label->SetAutoSize(true);
@@ -110,13 +111,18 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls() {
     PaintBox1 = new TPaintBox(this, 8, 8, kAreaSize, kAreaSize);
-    Label5 = MakeCaption(this, 1024, 8, 80, 16, "save image to");
-    BitBtn1 = MakeButton(this, 1024, 32, 113, 25, "file", clBlue);
-    BitBtn2 = MakeButton(this, 1024, 64, 113, 25, "clipboard", clFuchsia);
-    BitBtn3 = MakeButton(this, 1024, 120, 113, 25, "repaint", clNavy);
-    BitBtn4 = MakeButton(this, 1024, 160, 113, 25, "statistics", clGreen);
-    CheckBox1 = MakeCheckBox(this, 1024, 208, 121, 17, "intersections");
-    Label2 = MakeCaption(this, 1024, 240, 35, 16, "edges");
+    //: Above the two buttons "file" and "clipboard".
+    Label5 = MakeCaption(this, 1024, 8, 80, 16, tr("save image to"));
+    //: Button: saves the picture to a file the user names.
+    BitBtn1 = MakeButton(this, 1024, 32, 113, 25, tr("file"), clBlue);
+    BitBtn2 = MakeButton(this, 1024, 64, 113, 25, tr("clipboard"), clFuchsia);
+    //: Button: draws the figure afresh.
+    BitBtn3 = MakeButton(this, 1024, 120, 113, 25, tr("repaint"), clNavy);
+    BitBtn4 = MakeButton(this, 1024, 160, 113, 25, tr("statistics"), clGreen);
+    //: Check box: marks the points where diagonals cross.
+    CheckBox1 = MakeCheckBox(this, 1024, 208, 121, 17, tr("intersections"));
+    //: Above the number of the polygon's edges (and so of its vertices).
+    Label2 = MakeCaption(this, 1024, 240, 35, 16, tr("edges"));
 
     Label1 = new TLabel(this, 1024, 264, 113, 25, "3");
     Label1->setFont(ArialFont(-21, true));
@@ -124,7 +130,8 @@ void TForm1::CreateControls() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setCursor(Qt::PointingHandCursor);
 
-    Label4 = MakeCaption(this, 1024, 296, 31, 16, "angle");
+    //: Above the central angle 360/n in degrees.
+    Label4 = MakeCaption(this, 1024, 296, 31, 16, tr("angle"));
 
     Label3 = new TLabel(this, 1024, 320, 113, 25, "120");
     Label3->setFont(ArialFont(-19));
@@ -132,15 +139,17 @@ void TForm1::CreateControls() {
     Label3->SetColor(clMoneyGreen);
     Label3->setAlignment(Qt::AlignCenter);
 
-    CheckBox2 = MakeCheckBox(this, 1024, 352, 129, 17, "integer angles");
-    Label8 = MakeCaption(this, 1024, 448, 52, 16, "magnifier");
+    //: Check box: the edge count visits only the n whose angle 360/n is a whole number.
+    CheckBox2 = MakeCheckBox(this, 1024, 352, 129, 17, tr("integer angles"));
+    Label8 = MakeCaption(this, 1024, 448, 52, 16, tr("magnifier"));
     EnlBox = MakePicker(this, 1024, 472, 105, 25);
     magnBox = MakePicker(this, 1024, 512, 105, 105);
-    Label6 = MakeCaption(this, 1024, 632, 53, 16, "pen color");
+    Label6 = MakeCaption(this, 1024, 632, 53, 16, tr("pen color"));
     PaintBox2 = MakePicker(this, 1024, 656, 91, 121);
-    Label7 = MakeCaption(this, 1024, 784, 55, 16, "pen width");
+    Label7 = MakeCaption(this, 1024, 784, 55, 16, tr("pen width"));
     PaintBox3 = MakePicker(this, 1024, 808, 91, 48);
-    SpeedButton1 = MakeButton(this, 1024, 880, 97, 33, "reset", clRed);
+    //: Button: back to the triangle, crossings off.
+    SpeedButton1 = MakeButton(this, 1024, 880, 97, 33, tr("reset"), clRed);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = new QTimer(this);

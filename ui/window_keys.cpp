@@ -58,11 +58,11 @@ void TForm1::ConnectKeys() {
         addWaitingKey(keys, [control] { control->click(); });
         control->setToolTip(what + " (" + KeyName(keys) + ")");
     };
-    addCommand(BitBtn1, QKeySequence::Save, "Save the picture to a BMP, PNG or SVG file");
-    addCommand(BitBtn2, QKeySequence::Copy, "Copy the picture to the clipboard");
-    addCommand(BitBtn3, QKeySequence::Refresh, "Draw the figure afresh, without your lines");
-    addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), "Show the statistics of the crossings");
-    addCommand(CheckBox1, QKeySequence(Qt::CTRL | Qt::Key_I), "Mark the crossing points");
+    addCommand(BitBtn1, QKeySequence::Save, tr("Save the picture to a BMP, PNG or SVG file"));
+    addCommand(BitBtn2, QKeySequence::Copy, tr("Copy the picture to the clipboard"));
+    addCommand(BitBtn3, QKeySequence::Refresh, tr("Draw the figure afresh, without your lines"));
+    addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), tr("Show the statistics of the crossings"));
+    addCommand(CheckBox1, QKeySequence(Qt::CTRL | Qt::Key_I), tr("Mark the crossing points"));
     // Platforms without a key of their own for quitting get the usual one.
     const QKeySequence quit(QKeySequence::Quit);
     addKey(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit, [this] { close(); });
@@ -77,20 +77,20 @@ void TForm1::ConnectKeys() {
         addWaitingKey(keys, [step] { step(TMouseButton::mbLeft); }, true);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)})
         addWaitingKey(keys, [step] { step(TMouseButton::mbRight); }, true);
-    Label1->setToolTip("Edges: the left button or " + KeyName(QKeySequence(Qt::Key_Plus)) +
-                       " adds one, the right button or " + KeyName(QKeySequence(Qt::Key_Minus)) +
-                       " takes one away; hold the button to keep counting");
+    Label1->setToolTip(tr("Edges: the left button or %1 adds one, the right button or %2 takes one away; "
+                          "hold the button to keep counting")
+                           .arg(KeyName(QKeySequence(Qt::Key_Plus)), KeyName(QKeySequence(Qt::Key_Minus))));
 
     // The magnifier and the pen pickers, each as a click on its control.
     const QKeySequence magnifierKey(Qt::Key_M);
     addWaitingKey(magnifierKey, [this] { magnBoxMouseDown(); });
-    magnBox->setToolTip("Magnifier on or off (" + KeyName(magnifierKey) + ")");
+    magnBox->setToolTip(tr("Magnifier on or off (%1)").arg(KeyName(magnifierKey)));
     const QKeySequence zoomKey(Qt::Key_Z);
     addWaitingKey(zoomKey, [this] {
         const int cellWidth = EnlBox->Surface().Width() / 3;
         EnlBoxMouseDown((lens_.ZoomChoice + 1) % 3 * cellWidth);
     });
-    EnlBox->setToolTip("Magnifier zoom x2, x5 or x10 (" + KeyName(zoomKey) + " for the next)");
+    EnlBox->setToolTip(tr("Magnifier zoom x2, x5 or x10 (%1 for the next)").arg(KeyName(zoomKey)));
     const QKeySequence nextColor(Qt::Key_C);
     const QKeySequence previousColor(Qt::SHIFT | Qt::Key_C);
     const auto stepColor = [this](int by) {
@@ -100,14 +100,14 @@ void TForm1::ConnectKeys() {
     };
     addWaitingKey(nextColor, [stepColor] { stepColor(1); });
     addWaitingKey(previousColor, [stepColor] { stepColor(-1); });
-    PaintBox2->setToolTip("Pen color (" + KeyName(nextColor) + " for the next, " +
-                          KeyName(previousColor) + " for the one before)");
+    PaintBox2->setToolTip(tr("Pen color (%1 for the next, %2 for the one before)")
+                              .arg(KeyName(nextColor), KeyName(previousColor)));
     const QKeySequence widthKey(Qt::Key_W);
     addWaitingKey(widthKey, [this] {
         scene_->Pen.PenWidthChoice = std::uint8_t(scene_->Pen.PenWidthChoice % 3 + 1);
         PaintBox3->Invalidate();
     });
-    PaintBox3->setToolTip("Pen width (" + KeyName(widthKey) + " for the next)");
+    PaintBox3->setToolTip(tr("Pen width (%1 for the next)").arg(KeyName(widthKey)));
 
     // Undo and redo of the committed lines wait like the commands.
     const auto addLineHistory = [&](const QKeySequence& keys, std::optional<TRect> (*step)(Scene&)) {
@@ -119,8 +119,9 @@ void TForm1::ConnectKeys() {
     addLineHistory(undoKey, UndoLine);
     addLineHistory(redoKey, RedoLine);
     addLineHistory(otherRedoKey, RedoLine);
-    BitBtn3->setToolTip(BitBtn3->toolTip() + "; " + KeyName(undoKey) + " takes back only the last line, " +
-                        KeyName(redoKey) + " or " + KeyName(otherRedoKey) + " draws it again");
+    BitBtn3->setToolTip(BitBtn3->toolTip() + "; " +
+                        tr("%1 takes back only the last line, %2 or %3 draws it again")
+                            .arg(KeyName(undoKey), KeyName(redoKey), KeyName(otherRedoKey)));
 
     addKey(QKeySequence(Qt::Key_Escape), [this] {
         if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());
