@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 #include "platform/mouse_button.h"
@@ -22,6 +24,15 @@ void TLabel::SetColor(TColor color) {
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) resize(sizeHint());
+}
+
+QSize TLabel::sizeHint() const {
+    QSize hint = QLabel::sizeHint();
+    if (autoSize_) {
+        const int ink = fontMetrics().boundingRect(text()).right() + 1;
+        hint.setWidth(std::max(hint.width(), ink + contentsMargins().left() + contentsMargins().right() + 2 * margin()));
+    }
+    return hint;
 }
 
 void TLabel::changeEvent(QEvent* event) {

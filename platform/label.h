@@ -26,6 +26,9 @@ public:
     // changes.
     void SetAutoSize(bool autoSize);
     bool AutoSize() const { return autoSize_; }
+    // A caption's size holds the ink of its text, where a last letter may
+    // reach a pixel past its advance.
+    QSize sizeHint() const override;
 
     std::function<void(TMouseButton)> OnMouseDown;
     std::function<void(TMouseButton)> OnMouseUp;
