@@ -27,14 +27,19 @@ int TextEnd(const QCheckBox& box) {
     return textLeft + box.fontMetrics().horizontalAdvance(box.text());
 }
 
-// Whether a button's text fits inside its frame at the size it is shown at.
-bool TextFits(const QPushButton& button, QSize size) {
+// A button's text keeps this many design pixels clear of its frame on
+// either side, so that a long text does not touch it.
+constexpr int kButtonTextMargin = 3;
+
+// Whether a button's text fits inside its frame, with the margin on either
+// side, at the size it is shown at.
+bool TextFits(const QPushButton& button, QSize size, int margin) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = QRect(QPoint(0, 0), size);
     option.text = button.text();
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return button.fontMetrics().horizontalAdvance(button.text()) <= contents.width();
+    return button.fontMetrics().horizontalAdvance(button.text()) + 2 * margin <= contents.width();
 }
 
 // Takes a pixel off the control's font at a time until its text fits.
@@ -125,7 +130,8 @@ void WindowPresentation::Apply(double scale) {
             ShrinkUntilFits(*widget, [&] { return TextEnd(*box) <= room; });
             shown.setWidth(std::clamp(widget->sizeHint().width(), shown.width(), std::max(room, shown.width())));
         } else if (const auto* button = qobject_cast<QPushButton*>(widget)) {
-            ShrinkUntilFits(*widget, [&] { return TextFits(*button, shown.size()); });
+            const int margin = std::max(1, Scaled(kButtonTextMargin, scale));
+            ShrinkUntilFits(*widget, [&] { return TextFits(*button, shown.size(), margin); });
         }
         if (control.FixedSize) widget->setFixedSize(shown.size());
         widget->setGeometry(shown);

@@ -22,6 +22,27 @@ QProcessEnvironment EnvironmentFor(const QString& display, const QStringList& mo
     return environment;
 }
 
+struct ShownWindow {
+    QString Id;
+    QRect Geometry;
+};
+
+// Parses what xdotool's getwindowgeometry --shell says, one block of
+// WINDOW=, X=, Y=, WIDTH= and HEIGHT= a window.
+QList<ShownWindow> ParseGeometries(const QByteArray& said) {
+    QList<ShownWindow> windows;
+    for (const QByteArray& line : said.split('\n')) {
+        if (line.startsWith("WINDOW=")) windows.append({QString::fromLatin1(line.mid(7)), QRect(-1, -1, 0, 0)});
+        if (windows.isEmpty()) continue;
+        QRect& geometry = windows.last().Geometry;
+        if (line.startsWith("X=")) geometry.moveLeft(line.mid(2).toInt());
+        if (line.startsWith("Y=")) geometry.moveTop(line.mid(2).toInt());
+        if (line.startsWith("WIDTH=")) geometry.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT=")) geometry.setHeight(line.mid(7).toInt());
+    }
+    return windows;
+}
+
 int CountDifferences(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return a.width() * a.height() + 1;
     int differing = 0;
@@ -108,21 +129,28 @@ bool ProgramUnderX::StartProgram() {
         problem_ = "no window named Orvandel appeared";
         return false;
     }
-    int x = -1;
-    int y = -1;
-    for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("WINDOW=")) window_ = QString::fromLatin1(line.mid(7));
-        if (line.startsWith("X=")) x = line.mid(2).toInt();
-        if (line.startsWith("Y=")) y = line.mid(2).toInt();
-        if (line.startsWith("WIDTH=")) size_.setWidth(line.mid(6).toInt());
-        if (line.startsWith("HEIGHT=")) size_.setHeight(line.mid(7).toInt());
-    }
-    if (x < 0 || y < 0) {
+    const QList<ShownWindow> found = ParseGeometries(search.readAllStandardOutput());
+    if (found.isEmpty() || found.first().Geometry.left() < 0 || found.first().Geometry.top() < 0) {
         problem_ = "the window's position is unknown";
         return false;
     }
-    origin_ = {x, y};
+    window_ = found.first().Id;
+    origin_ = found.first().Geometry.topLeft();
+    size_ = found.first().Geometry.size();
     return true;
+}
+
+QList<QRect> ProgramUnderX::OtherWindows(const QString& title) {
+    QProcess search;
+    search.setProcessEnvironment(EnvironmentFor(display_));
+    search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$", "getwindowgeometry",
+                             "--shell", "%@"});
+    QList<QRect> others;
+    if (!search.waitForFinished(kStartTimeoutMs)) return others;
+    for (const ShownWindow& window : ParseGeometries(search.readAllStandardOutput())) {
+        if (window.Id != window_) others.append(window.Geometry.translated(-origin_));
+    }
+    return others;
 }
 
 bool ProgramUnderX::Xdotool(const QStringList& words) {

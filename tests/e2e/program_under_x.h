@@ -49,6 +49,10 @@ public:
     // no longer shown); false when the time runs out first.
     bool WaitForWindow(const QString& title, bool shown = true, int timeoutMs = 10000);
 
+    // Where the windows with this title that are shown now lie, in client
+    // coordinates of the main window; the main window itself is left out.
+    QList<QRect> OtherWindows(const QString& title);
+
     // The pixels now on the screen at a rectangle of the client area.
     QImage Grab(const QRect& client) const;
 
