@@ -1,8 +1,9 @@
 # The Debian package: `cpack` in a build configured with
 # ORVANDEL_DEBIAN_PACKAGE=ON (./package.sh does it all) writes
 # orvandel_VERSION_ARCH.deb. The shared-library dependencies are computed by
-# dpkg-shlibdeps; the fonts and the icon theme are what the files need beyond
-# the libraries.
+# dpkg-shlibdeps; the fonts, the icon theme and Qt's translations (for its
+# dialogs in the user's language) are what the files need beyond the
+# libraries.
 
 set(ORVANDEL_CONTACT "The Orvandel developers <developers@orvandel.org>")
 
@@ -24,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, hicolor-icon-theme, qt6-translations-l10n")
 # CPack puts the summary first and indents these lines by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Orvandel draws a regular polygon of 3 to 60 corners with every edge and
