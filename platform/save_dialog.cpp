@@ -3,11 +3,16 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace orvandel {
 namespace {
+
+// The column of Qt's file list that shows the files' names.
+constexpr int kNameColumn = 0;
 
 // The extensions the filter names, "*.bmp" giving "bmp", in order.
 QStringList FilterExtensions(const QString& filter) {
@@ -54,6 +59,15 @@ bool TSaveDialog::Execute(QWidget* parent) {
         if (!extensions.isEmpty()) dialog.setDefaultSuffix(extensions.constFirst());
     });
     if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
+    // Sizes, types and dates, long in many languages ("Windows-BMP-Bild"),
+    // would be cut short in the list's default columns: each takes its
+    // texts' width, and the names the rest.
+    if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView& columns = *files->header();
+        columns.setStretchLastSection(false);
+        columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns.setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    }
     const QStringList extensions = FilterExtensions(Filter);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

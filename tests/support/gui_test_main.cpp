@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace {
@@ -42,6 +44,12 @@ int main(int argc, char** argv) {
     if (!screens.open() || screens.write(ScreenConfiguration()) < 0 || !screens.flush()) return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     qputenv("LC_ALL", "C");
+    // Qt keeps the file dialog's state (its folders, its columns' widths) in
+    // the user's settings: each run starts from none and leaves the user's
+    // alone, and so do the programs it starts.
+    QTemporaryDir settings;
+    if (!settings.isValid()) return 2;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,13 +2,19 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
+#include "app/translations.h"
 #include "image_file_reader.h"
 #include "modal_script.h"
 #include "picture_differences.h"
@@ -118,6 +124,43 @@ TEST(SaveDialog, OffersBitmapFirstThenPngAndSvg) {
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(filters, (QStringList{"bitmap (*.bmp)", "PNG picture (*.png)", "SVG drawing (*.svg)"}));
     EXPECT_EQ(selected, filters.value(0));
+}
+
+// File types and dates are long in many languages ("Windows-BMP-Bild"); the
+// list shows each whole, as wide as its column needs, in German.
+TEST(SaveDialog, ShowsEachFilesSizeTypeAndDateWhole) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Translations german({"de"}, ORVANDEL_BUILT_TRANSLATIONS, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    WindowFixture f;
+    QTemporaryDir folder;
+    QFile bitmap(folder.filePath("figure.bmp"));
+    ASSERT_TRUE(bitmap.open(QIODevice::WriteOnly));
+    bitmap.close();
+    f.form->SaveDialog1->InitialDir = folder.path();
+    std::vector<std::pair<int, int>> widthsAndNeeds;
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) {
+        auto* files = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(files, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        while (files->model()->rowCount(files->rootIndex()) == 0 && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        ASSERT_EQ(files->model()->rowCount(files->rootIndex()), 1);
+        const QAbstractItemView& view = *files;
+        for (int column = 1; column <= 3; ++column) {
+            widthsAndNeeds.emplace_back(files->header()->sectionSize(column), view.sizeHintForColumn(column));
+        }
+        dialog.reject();
+    });
+    script.Start();
+    f.form->BitBtn1->click();
+    EXPECT_TRUE(script.Finished());
+    QLocale::setDefault(before);
+    ASSERT_EQ(widthsAndNeeds.size(), 3u);
+    for (const auto& [width, need] : widthsAndNeeds) EXPECT_GE(width, need);
 }
 
 // The extension typed decides, or the file type chosen when none is typed;
