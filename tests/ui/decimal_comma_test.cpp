@@ -26,6 +26,7 @@ namespace {
 struct CliOutcome {
     int ExitCode;
     QByteArray Out;
+    QByteArray Err;
 };
 
 // localeEnvironment: extra variables for the command, e.g. LC_ALL=C.
@@ -39,7 +40,7 @@ CliOutcome RunCli(const QStringList& arguments, const QStringList& localeEnviron
     process.start(ORVANDEL_CLI, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput()};
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 TEST(DecimalComma, TheLocaleIsInEffectForTheCLibraryAndForQt) {
@@ -92,6 +93,19 @@ TEST(DecimalComma, CommandLineStatisticsAreTheSameAsInTheCLocale) {
         EXPECT_EQ(german.Out, plain.Out) << n;
     }
     EXPECT_TRUE(RunCli({"stats", "60"}).Out.contains("\ndiagonals\t1710\n"));
+}
+
+// The window speaks German here; the command line, which scripts read, keeps
+// its English messages, the picture files' refusals among them.
+TEST(DecimalComma, CommandLineMessagesAreTheSameAsInTheCLocale) {
+    QTemporaryDir folder;
+    const QStringList refused = {"render", "5", "-o", folder.filePath("notes.txt")};
+    const CliOutcome german = RunCli(refused);
+    const CliOutcome plain = RunCli(refused, {"LC_ALL=C"});
+    EXPECT_NE(german.ExitCode, 0);
+    EXPECT_EQ(german.ExitCode, plain.ExitCode);
+    EXPECT_FALSE(german.Err.isEmpty());
+    EXPECT_EQ(german.Err, plain.Err);
 }
 
 TEST(DecimalComma, SvgPicturesAreTheSameAsInTheCLocale) {

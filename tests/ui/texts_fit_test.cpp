@@ -160,6 +160,7 @@ TEST_P(TranslatedControls, ShowTheTextsOfTheTranslationFile) {
     EXPECT_EQ(form.CheckBox2->text(), translated("orvandel::TForm1", "integer angles"));
     EXPECT_EQ(form.Label7->text(), translated("orvandel::TForm1", "pen width"));
     EXPECT_EQ(form.PaintBox2->accessibleName(), translated("orvandel::TForm1", "pen color"));
+    EXPECT_EQ(form.PaintBox2->accessibleDescription(), translated("orvandel::TForm1", "black"));
     EXPECT_EQ(QString::fromStdString(ShownStatisticsRows(form.State())[2].Label),
               translated("StatisticsPanel", "diagonals"));
 }
