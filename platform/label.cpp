@@ -29,8 +29,9 @@ void TLabel::SetAutoSize(bool autoSize) {
 QSize TLabel::sizeHint() const {
     QSize hint = QLabel::sizeHint();
     if (autoSize_) {
+        const QMargins margins = contentsMargins();
         const int ink = fontMetrics().boundingRect(text()).right() + 1;
-        hint.setWidth(std::max(hint.width(), ink + contentsMargins().left() + contentsMargins().right() + 2 * margin()));
+        hint.setWidth(std::max(hint.width(), margins.left() + ink + margins.right() + 2 * margin()));
     }
     return hint;
 }

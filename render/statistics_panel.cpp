@@ -44,15 +44,14 @@ TFont StatisticsFont() {
 // time, at its own place, until it fits.
 TFont LabelFont(const StatisticsRow& row) {
     TFont font = StatisticsFont();
-    const int right = row.Value ? ValueLeft(row) - kLabelValueGap : kTextRight;
+    const int right = row.Value ? ValueLeft(*row.Value) - kLabelValueGap : kTextRight;
     while (font.Height > 1 && row.LabelX + TextWidth(font, row.Label) > right) --font.Height;
     return font;
 }
 
-int ValueLeft(const StatisticsRow& row) {
-    if (!row.Value) return kStatisticsValueRight;
+int ValueLeft(std::int32_t value) {
     return kStatisticsValueRight -
-           CheckedNarrow<std::uint16_t>(TextWidth(StatisticsFont(), IntToStr(*row.Value)), "text width");
+           CheckedNarrow<std::uint16_t>(TextWidth(StatisticsFont(), IntToStr(value)), "text width");
 }
 
 Tally TallyCrossings(const CrossingTable& table) {
@@ -119,7 +118,7 @@ void DrawStatisticsPanel(Scene& scene) {
         area.Font = LabelFont(row);
         area.TextOut(row.LabelX, row.Y, row.Label);
         area.Font = StatisticsFont();
-        if (row.Value) area.TextOut(ValueLeft(row), row.Y, IntToStr(*row.Value));
+        if (row.Value) area.TextOut(ValueLeft(*row.Value), row.Y, IntToStr(*row.Value));
     }
 }
 

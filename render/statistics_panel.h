@@ -38,9 +38,8 @@ struct StatisticsRow {
 // label too wide for the panel or running into its value.
 TFont LabelFont(const StatisticsRow& row);
 
-// Where a row's value begins, right-aligned to end at x = 790; 790 for a
-// row without one.
-int ValueLeft(const StatisticsRow& row);
+// Where a row's value begins, right-aligned to end at x = 790.
+int ValueLeft(std::int32_t value);
 
 // The panel's lines, top to bottom, for the scene's n and crossing table,
 // labelled in English as files and the command line give them.
