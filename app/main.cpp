@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "app/application.h"
@@ -17,6 +18,10 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit the system sends SIGXFSZ, which would end the
+    // program and lose the picture on screen; ignored, the save fails with
+    // EFBIG and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Help, the version and a refused command line need no display, so they
     // are answered before the application object connects to one.
     const orvandel::CommandLineRequest request = orvandel::ReadCommandLine(ArgumentsOf(argc, argv));

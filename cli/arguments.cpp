@@ -36,6 +36,11 @@ void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::
 void FinishRender(Arguments& arguments, const std::vector<std::string>& operands) {
     TakeEdgeCount(arguments, "render", operands, kMaxVectorEdgeCount);
     if (arguments.OutputPath.empty()) throw UsageError("render needs an output file: -o FILE");
+    // A picture is written whole or not at all, which standard output
+    // cannot promise.
+    if (arguments.OutputPath == "-") {
+        throw UsageError("render writes a file, not standard output: -o needs a name ending in .bmp, .png or .svg");
+    }
     if (arguments.Statistics && !arguments.Crossings) {
         throw UsageError("--statistics needs --crossings: the panel counts the crossings shown");
     }
@@ -69,13 +74,21 @@ void FinishCensus(Arguments& arguments, const std::vector<std::string>& operands
     TakeEdgeCount(arguments, "census", operands, kMaxCensusEdgeCount);
 }
 
+void FinishHelp(Arguments& arguments, const std::vector<std::string>& operands);
+
+OptionSpec QuietOption() {
+    return {"quiet", 'q', "", "show no progress while it works, even on a terminal",
+            [](Arguments& arguments, const std::string&) { arguments.Quiet = true; }};
+}
+
 std::vector<CommandSpec> MakeCommandTable() {
     return {
         {"render",
          Subcommand::Render,
          "render N -o FILE [--size PIXELS] [--regions] [--crossings [--statistics]]",
          "Draws the figure of the regular N-gon (N = 3..1000) with its edges and\n"
-         "diagonals and saves it; FILE ends in .bmp, .png or .svg.\n"
+         "diagonals and saves it; FILE ends in .bmp, .png or .svg, and is a file,\n"
+         "not - for standard output.\n"
          "At the default size of 1001 pixels and N up to 60, the PNG and BMP are\n"
          "the window's own pixel-exact picture, drawn without anti-aliasing.\n"
          "Any other size, and N above 60, is drawn from the exact geometry with\n"
@@ -96,6 +109,7 @@ std::vector<CommandSpec> MakeCommandTable() {
               [](Arguments& arguments, const std::string&) { arguments.Crossings = true; }},
              {"statistics", 0, "", "add the statistics panel (needs --crossings)",
               [](Arguments& arguments, const std::string&) { arguments.Statistics = true; }},
+             QuietOption(),
          },
          FinishRender},
         {"stats",
@@ -104,7 +118,7 @@ std::vector<CommandSpec> MakeCommandTable() {
          "Prints the statistics of the crossing points of the N-gon's diagonals\n"
          "(N = 3..1000), a row a line, label and value separated by a tab. Up\n"
          "to 60 they are the window's; above, the census gives the same rows.",
-         {},
+         {QuietOption()},
          FinishStats},
         {"census",
          Subcommand::Census,
@@ -117,8 +131,15 @@ std::vector<CommandSpec> MakeCommandTable() {
          {
              {"json", 0, "", "print one JSON object instead",
               [](Arguments& arguments, const std::string&) { arguments.Json = true; }},
+             QuietOption(),
          },
          FinishCensus},
+        {"help",
+         Subcommand::Help,
+         "help [COMMAND]",
+         "Shows this help, or with a command's name the help of that command.",
+         {},
+         FinishHelp},
     };
 }
 
@@ -127,6 +148,28 @@ const CommandSpec* FindCommand(const std::string& name) {
     const auto found =
         std::find_if(table.begin(), table.end(), [&](const CommandSpec& command) { return command.Name == name; });
     return found == table.end() ? nullptr : &*found;
+}
+
+void FinishHelp(Arguments& arguments, const std::vector<std::string>& operands) {
+    if (operands.size() > 1) throw UsageError("help takes at most one command name");
+    if (operands.empty()) return;
+    if (!FindCommand(operands[0])) throw UsageError("unknown command '" + operands[0] + "'; " + HelpHint());
+    arguments.HelpTopic = operands[0];
+}
+
+// Whether a word is an option that some command takes: given before the
+// command, it is misplaced rather than unknown.
+bool IsOptionOfACommand(const std::string& word) {
+    if (!word.starts_with('-')) return false;
+    const std::string name = word.starts_with("--") ? word.substr(2, word.find('=') - 2) : "";
+    for (const CommandSpec& command : CommandTable()) {
+        for (const OptionSpec& option : command.Options) {
+            if (name.empty() ? word.size() >= 2 && word[1] == option.Short && option.Short : name == option.Long) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string Indented(const std::string& text, const std::string& indent) {
@@ -189,13 +232,10 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
         arguments.Command = first == "--version" ? Subcommand::Version : Subcommand::Help;
         return arguments;
     }
-    if (first == "help") {
-        if (rest.size() > 1) throw UsageError("help takes at most one command name");
-        if (!rest.empty() && !FindCommand(rest[0])) throw UsageError("unknown command '" + rest[0] + "'; " + HelpHint());
-        if (!rest.empty()) arguments.HelpTopic = rest[0];
-        return arguments;
-    }
     const CommandSpec* command = FindCommand(first);
+    if (!command && IsOptionOfACommand(first)) {
+        throw UsageError("options follow the command: put '" + first + "' after it; " + HelpHint());
+    }
     if (!command) {
         const std::string kind = first.size() > 1 && first[0] == '-' ? "option" : "command";
         throw UsageError("unknown " + kind + " '" + first + "'; " + HelpHint());

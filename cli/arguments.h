@@ -21,6 +21,7 @@ struct Arguments {
     bool Json = false;
     int Size = kAreaSize;  // pixels a side
     bool Regions = false;
+    bool Quiet = false;  // no progress on a terminal
 };
 
 // Bad command-line input; what() is the one line to show the user.

@@ -4,6 +4,7 @@
 
 #include "cli/census_output.h"
 #include "cli/render_picture.h"
+#include "cli/terminal_progress.h"
 #include "geometry/census.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
@@ -16,9 +17,11 @@ namespace {
 // The panel's rows with a value, a line each: label, a tab, the value.
 // The counts need only the search, not the pictures; beyond the window's
 // edge counts the census gives them.
-void PrintStatistics(const Arguments& arguments, std::ostream& out) {
+void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
     if (arguments.EdgeCount > kMaxEdgeCount) {
-        PrintStatisticsFromCensus(TakeCensus(arguments.EdgeCount, CensusDepth::Totals), out);
+        const Census census = TakeCensus(arguments.EdgeCount, CensusDepth::Totals, progress.Reporter());
+        progress.Finish();
+        PrintStatisticsFromCensus(census, out);
         return;
     }
     const auto scene = std::make_unique<Scene>();
@@ -32,9 +35,20 @@ void PrintStatistics(const Arguments& arguments, std::ostream& out) {
     }
 }
 
+void PrintCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
+    const Census census = TakeCensus(arguments.EdgeCount, CensusDepth::RegionsBySides, progress.Reporter());
+    progress.Finish();
+    if (arguments.Json) {
+        PrintCensusJson(census, out);
+    } else {
+        PrintCensusRows(census, out);
+    }
+}
+
 }  // namespace
 
 void RunCommand(const Arguments& arguments, std::ostream& out) {
+    TerminalProgress progress(arguments.Command == Subcommand::Render ? "drawing" : "counting", !arguments.Quiet);
     switch (arguments.Command) {
         case Subcommand::Help:
             out << HelpText(arguments.HelpTopic);
@@ -43,21 +57,32 @@ void RunCommand(const Arguments& arguments, std::ostream& out) {
             out << VersionText();
             break;
         case Subcommand::Render:
-            RenderPicture(arguments);
+            RenderPicture(arguments, progress.Reporter());
             break;
         case Subcommand::Stats:
-            PrintStatistics(arguments, out);
+            PrintStatistics(arguments, out, progress);
             break;
-        case Subcommand::Census: {
-            const Census census = TakeCensus(arguments.EdgeCount);
-            if (arguments.Json) {
-                PrintCensusJson(census, out);
-            } else {
-                PrintCensusRows(census, out);
-            }
+        case Subcommand::Census:
+            PrintCensus(arguments, out, progress);
             break;
-        }
     }
+}
+
+std::string WorkOf(const Arguments& arguments) {
+    const std::string polygon = "the " + std::to_string(arguments.EdgeCount) + "-gon";
+    switch (arguments.Command) {
+        case Subcommand::Help:
+            return "show the help";
+        case Subcommand::Version:
+            return "show the version";
+        case Subcommand::Render:
+            return "draw the picture of " + polygon + ", " + std::to_string(arguments.Size) + " pixels a side";
+        case Subcommand::Stats:
+            return "count the crossings of " + polygon;
+        case Subcommand::Census:
+            return "take the census of " + polygon;
+    }
+    return "do the work";
 }
 
 }  // namespace orvandel

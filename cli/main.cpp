@@ -1,5 +1,9 @@
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,8 +11,11 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/interruption.h"
+#include "cli/runtime_folder.h"
 #include "geometry/census_error.h"
-#include "platform/picture_file.h"
+#include "platform/message_text.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -20,8 +27,9 @@ constexpr int kUsageFailure = 2;
 // platform) are not the user's business; the command speaks for itself.
 void DropQtDiagnostics(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-int Fail(const char* problem, int status) {
-    std::cerr << "orvandel-cli: " << problem << '\n';
+// Every problem is one line, whatever the words it quotes hold.
+int Fail(const std::string& problem, int status) {
+    std::cerr << "orvandel-cli: " << orvandel::EscapedForMessage(problem) << '\n';
     return status;
 }
 
@@ -37,22 +45,47 @@ std::unique_ptr<QGuiApplication> StartGuiFor(const orvandel::Arguments& argument
     return std::make_unique<QGuiApplication>(qtArgc, argv);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+int Run(const orvandel::Arguments& arguments, char** argv) {
     try {
-        const orvandel::Arguments arguments = orvandel::ParseArguments(words);
+        const orvandel::PrivateRuntimeFolder runtimeFolder;
         const auto application = StartGuiFor(arguments, argv);
+        // The first write to standard output that fails leaves its reason.
+        errno = 0;
         orvandel::RunCommand(arguments, std::cout);
         // Output lost on a full disk must not pass for success.
-        if (!std::cout.flush()) return Fail("cannot write to standard output", kFileFailure);
+        if (!std::cout.flush()) {
+            const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+            return Fail("cannot write to standard output" + reason, kFileFailure);
+        }
     } catch (const orvandel::UsageError& error) {
         return Fail(error.what(), kUsageFailure);
     } catch (const orvandel::PictureFileError& error) {
         return Fail(error.what(), kFileFailure);
     } catch (const orvandel::CensusError& error) {
         return Fail(error.what(), kFileFailure);
+    } catch (const std::bad_alloc&) {
+        return Fail("not enough memory to " + orvandel::WorkOf(arguments), kFileFailure);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Past a file size limit the system sends SIGXFSZ, which ends the
+    // program without a word; ignored, the write fails with EFBIG and the
+    // command says so, leaving the old file as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
+    orvandel::LeaveNothingBehindOnInterrupt();
+    // The words as the bytes they are: a file name need not be UTF-8.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    orvandel::Arguments arguments;
+    try {
+        arguments = orvandel::ParseArguments(words);
+    } catch (const orvandel::UsageError& error) {
+        return Fail(error.what(), kUsageFailure);
+    } catch (const std::bad_alloc&) {
+        return Fail("not enough memory to read the command line", kFileFailure);
+    }
+    return Run(arguments, argv);
 }

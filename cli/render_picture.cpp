@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <QString>
-
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
 #include "platform/bitmap.h"
@@ -24,7 +22,7 @@ namespace orvandel {
 namespace {
 
 PictureFormat FormatOf(const std::string& path) {
-    const auto format = FormatOfFileName(QString::fromStdString(path));
+    const auto format = FormatOfFileName(path);
     if (!format) {
         throw UsageError("cannot tell the picture type of '" + path +
                          "': the name must end in .bmp, .png or .svg");
@@ -34,17 +32,17 @@ PictureFormat FormatOf(const std::string& path) {
 
 // Without crossings the file holds BasePicture, as the window saves it;
 // with them, what the drawing area shows after the search (and the panel).
-void RenderPixelExact(const Arguments& arguments, PictureFormat format) {
+void RenderPixelExact(const Arguments& arguments, PictureFormat format, WholeFile& file) {
     HeadlessScene headless(arguments.EdgeCount);
     RefreshAll(headless.Pictures());
     Scene& scene = *headless.State;
     const TBitmap* picture = &scene.Pictures.BasePicture;
     if (arguments.Crossings) {
         ShowCrossings(scene);
-        if (arguments.Statistics) DrawStatisticsPanel(scene);
+        if (arguments.Statistics) DrawStatisticsPanel(scene, PanelSurface::PictureFile);
         picture = &headless.DrawingArea;
     }
-    WritePictureFile(picture->Image(), QString::fromStdString(arguments.OutputPath), format);
+    WriteImage(file, picture->Image(), format);
 }
 
 // The same picture from the geometry itself, for any size and as vectors.
@@ -58,14 +56,16 @@ VectorPicture ScalablePicture(const Arguments& arguments) {
         FindCrossings(scene->Crossings, scene->Model);
         RankCrossings(scene->Crossings);
         AddVectorMarkers(picture, scene->Crossings, arguments.EdgeCount);
-        if (arguments.Statistics) AddVectorStatisticsPanel(picture, StatisticsRows(*scene));
+        if (arguments.Statistics) {
+            AddVectorStatisticsPanel(picture, StatisticsRows(*scene, PanelSurface::PictureFile));
+        }
     }
     return picture;
 }
 
 }  // namespace
 
-void RenderPicture(const Arguments& arguments) {
+void RenderPicture(const Arguments& arguments, const std::function<void(double done)>& progress) {
     const PictureFormat format = FormatOf(arguments.OutputPath);
     const bool windowPicture = arguments.Size == kDrawingAreaSize && arguments.EdgeCount <= kMaxEdgeCount &&
                                !arguments.Regions;
@@ -74,21 +74,18 @@ void RenderPicture(const Arguments& arguments) {
                          " pixels, N up to " + std::to_string(kMaxEdgeCount) +
                          ", no regions); use .png or .svg");
     }
+    // A large picture takes long to draw: a target that cannot take it is
+    // refused before the drawing starts.
+    WholeFile file(arguments.OutputPath);
     if (format != PictureFormat::Svg && windowPicture) {
-        RenderPixelExact(arguments, format);
-        return;
-    }
-    // A large picture takes seconds to draw: a target that cannot take it
-    // is refused first.
-    const QString path = QString::fromStdString(arguments.OutputPath);
-    CheckPictureTarget(path);
-    const VectorPicture picture = ScalablePicture(arguments);
-    if (format == PictureFormat::Svg) {
-        const std::string document = SvgDocument(picture, arguments.Size);
-        WriteWholeFile(QByteArrayView(document.data(), static_cast<qsizetype>(document.size())), path);
+        RenderPixelExact(arguments, format, file);
+    } else if (format == PictureFormat::Svg) {
+        const std::string document = SvgDocument(ScalablePicture(arguments), arguments.Size, progress);
+        file.Write(QByteArrayView(document.data(), static_cast<qsizetype>(document.size())));
     } else {
-        WriteWholeFile(VectorPng(picture, arguments.Size), path);
+        file.Write(VectorPng(ScalablePicture(arguments), arguments.Size, progress));
     }
+    file.Commit();
 }
 
 }  // namespace orvandel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "cli/arguments.h"
 #include "render/pictures.h"
 
@@ -14,7 +16,8 @@ inline constexpr int kMaxPictureSize = 16000;
 inline constexpr int kMaxCrossingsEdgeCount = 60;
 
 // Draws the picture the arguments ask for and writes it whole or not at all;
-// throws UsageError or PictureFileError.
-void RenderPicture(const Arguments& arguments);
+// throws UsageError or PictureFileError. Progress, if given, is told how far
+// the drawing has come.
+void RenderPicture(const Arguments& arguments, const std::function<void(double done)>& progress = {});
 
 }  // namespace orvandel

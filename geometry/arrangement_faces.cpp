@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "geometry/census_closed_forms.h"
 #include "geometry/census_error.h"
 #include "geometry/checked.h"
 #include "geometry/polygon_model.h"
@@ -69,7 +70,7 @@ struct Crossing {
 // its ends, so directions at a point compare as integers.
 class Arrangement {
 public:
-    explicit Arrangement(int n);
+    explicit Arrangement(int n, const CensusProgress& progress = {});
 
     int EdgeCount() const { return n_; }
     const CoincidenceMargin& Margin() const { return margin_; }
@@ -111,13 +112,17 @@ private:
     CoincidenceMargin margin_;
 };
 
-Arrangement::Arrangement(int n) : n_(n), sines_(n), chords_(static_cast<std::size_t>(n / 2 + 1)) {
+Arrangement::Arrangement(int n, const CensusProgress& progress)
+    : n_(n), sines_(n), chords_(static_cast<std::size_t>(n / 2 + 1)) {
     for (int k = 0; k < n; ++k) {
         vertices_.push_back(std::polar(1.0L, 2 * std::numbers::pi_v<long double> * k / n));
     }
     std::vector<Crossing> crossings;
     std::vector<Crossing> through;  // the chord met at each passage, until resolved
-    for (int s = 1; 2 * s <= n; ++s) CollectPoints(s, crossings, through);
+    for (int s = 1; 2 * s <= n; ++s) {
+        CollectPoints(s, crossings, through);
+        if (progress) progress(SpansDone(n, s));
+    }
 
     passages_.resize(through.size());
     for (int s = 1; 2 * s <= n; ++s) {
@@ -295,16 +300,27 @@ void CheckFaceEdgeCount(int n) { CheckIndex(n, kMinEdgeCount, kMaxFaceEdgeCount,
 
 }  // namespace
 
-FaceCensus CountFaces(int n) {
+// Building the arrangement takes about two fifths of the time, walking its
+// regions the rest; the walk tells its progress by the regions it has
+// counted, every thousand classes or so.
+FaceCensus CountFaces(int n, const CensusProgress& progress) {
     CheckFaceEdgeCount(n);
-    const Arrangement arrangement(n);
+    constexpr double kBuildShare = 0.4;
+    constexpr int kClassesBetweenReports = 1024;
+    const Arrangement arrangement(n, StageOf(progress, 0, kBuildShare));
+    const CensusProgress walking = StageOf(progress, kBuildShare, 1);
+    const auto regions = static_cast<double>(ClosedFormRegions(n));
     FaceCensus census;
     census.Margin = arrangement.Margin();
     std::int64_t sideTotal = 0;
+    std::int64_t regionsWalked = 0;
+    int classes = 0;
     WalkFaces(arrangement, [&](const FaceClass& face) {
         const auto sides = static_cast<int>(face.Edges.size());
         census.RegionsBySides[sides] += face.Size;
         sideTotal += std::int64_t{sides} * face.Size;
+        regionsWalked += face.Size;
+        if (walking && ++classes % kClassesBetweenReports == 0) walking(std::min(1.0, regionsWalked / regions));
     });
     // Every segment inside borders two regions, every side of the polygon one.
     census.Segments = (sideTotal + n) / 2;

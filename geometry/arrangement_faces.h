@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/census_chords.h"
+#include "geometry/census_progress.h"
 #include "geometry/precise_point.h"
 
 namespace orvandel {
@@ -33,8 +34,9 @@ struct FaceCensus {
 };
 
 // Both take n in 3..kMaxFaceEdgeCount (another n throws std::out_of_range)
-// and throw CensusError when the arrangement does not close up.
-FaceCensus CountFaces(int n);
+// and throw CensusError when the arrangement does not close up. Progress,
+// if given, is told how far the count has come.
+FaceCensus CountFaces(int n, const CensusProgress& progress = {});
 
 // Calls visit once for every region of the n-gon drawn with all diagonals.
 void ForEachArrangementFace(int n, const std::function<void(const ArrangementFace&)>& visit);

@@ -6,6 +6,7 @@
 
 #include "geometry/arrangement_faces.h"
 #include "geometry/census_closed_forms.h"
+#include "geometry/census_progress.h"
 #include "geometry/checked.h"
 #include "geometry/polygon_model.h"
 
@@ -42,7 +43,7 @@ struct ChordTally {
     CoincidenceMargin Margin;
 };
 
-ChordTally TallyChords(int n) {
+ChordTally TallyChords(int n, const CensusProgress& progress) {
     const ChordSines sines(n);
     ChordTally tally;
     tally.Incidences.assign(static_cast<std::size_t>(n), 0);
@@ -66,6 +67,7 @@ ChordTally TallyChords(int n) {
                 tally.PointsOnChords += copies;
                 if (diameter && middle) tally.CentreMultiplicity = multiplicity;
             });
+        if (progress) progress(SpansDone(n, s));
     }
     return tally;
 }
@@ -99,9 +101,12 @@ void ExpectClearMargin(int n, const CoincidenceMargin& margin) {
 
 }  // namespace
 
-Census TakeCensus(int n, CensusDepth depth) {
+Census TakeCensus(int n, CensusDepth depth, const CensusProgress& progress) {
     CheckIndex(n, kMinEdgeCount, kMaxCensusEdgeCount, "census edge count");
-    const ChordTally tally = TallyChords(n);
+    const bool walkRegions = depth == CensusDepth::RegionsBySides && n <= kMaxFaceEdgeCount;
+    // Where the regions are walked, that takes nearly all the time.
+    const double chordsShare = walkRegions ? 0.05 : 1.0;
+    const ChordTally tally = TallyChords(n, StageOf(progress, 0, chordsShare));
     ExpectClearMargin(n, tally.Margin);
 
     Census census;
@@ -126,8 +131,8 @@ Census TakeCensus(int n, CensusDepth depth) {
     census.Regions = census.Segments - vertices + 1;
     Expect(n, census.Regions, ClosedFormRegions(n), "the regions");
 
-    if (depth == CensusDepth::RegionsBySides && n <= kMaxFaceEdgeCount) {
-        const FaceCensus faces = CountFaces(n);
+    if (walkRegions) {
+        const FaceCensus faces = CountFaces(n, StageOf(progress, chordsShare, 1));
         ExpectClearMargin(n, faces.Margin);
         census.Margin.Include(faces.Margin);
         std::int64_t regions = 0;

@@ -7,6 +7,7 @@
 #include "geometry/arrangement_faces.h"
 #include "geometry/census_chords.h"
 #include "geometry/census_error.h"
+#include "geometry/census_progress.h"
 
 namespace orvandel {
 
@@ -34,9 +35,9 @@ struct Census {
 // regions follow by Euler's formula, and up to kMaxFaceEdgeCount the regions
 // are also walked one by one; any disagreement throws CensusError.
 // With CensusDepth::Totals the regions are not walked and RegionsBySides
-// stays empty.
+// stays empty. Progress, if given, is told how far the count has come.
 enum class CensusDepth { Totals, RegionsBySides };
 
-Census TakeCensus(int n, CensusDepth depth = CensusDepth::RegionsBySides);
+Census TakeCensus(int n, CensusDepth depth = CensusDepth::RegionsBySides, const CensusProgress& progress = {});
 
 }  // namespace orvandel

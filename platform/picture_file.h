@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include <QByteArrayView>
 #include <QImage>
-#include <QString>
+
+#include "platform/whole_file.h"
 
 namespace orvandel {
 
@@ -14,32 +14,13 @@ enum class PictureFormat { Bmp, Png, Svg };
 
 // The format that a file name's extension (.bmp, .png, .svg, in any case)
 // asks for; none for any other name.
-std::optional<PictureFormat> FormatOfFileName(const QString& path);
+std::optional<PictureFormat> FormatOfFileName(std::string_view path);
 
-// A picture that could not be written; what() names the file and the reason,
-// in the user's language where the program has translations loaded.
-class PictureFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The image encoded as BMP or PNG into the file. SVG is no pixel format:
+// asking for it throws std::invalid_argument.
+void WriteImage(WholeFile& file, const QImage& image, PictureFormat format);
 
-// The error for a file that cannot be written for the reason given.
-PictureFileError CannotWrite(const QString& path, const QString& reason);
-
-// Throws PictureFileError when the path names something that a picture may
-// not replace or a folder that does not exist. WriteWholeFile checks this
-// itself; a caller that spends long on a picture asks first.
-void CheckPictureTarget(const QString& path);
-
-// Writes the bytes whole or not at all: into a temporary file in the target's
-// folder, renamed over the target only once complete. A symbolic link stays a
-// link and the file it names is replaced; a device, pipe or socket is refused.
-// On failure the old file, if any, is left as it was, no temporary file
-// remains, and PictureFileError is thrown.
-void WriteWholeFile(QByteArrayView bytes, const QString& path);
-
-// The image encoded as BMP or PNG, written by WriteWholeFile. SVG is no
-// pixel format: asking for it throws std::invalid_argument.
-void WritePictureFile(const QImage& image, const QString& path, PictureFormat format);
+// The image written whole or not at all, as WholeFile does.
+void WritePictureFile(const QImage& image, const std::string& path, PictureFormat format);
 
 }  // namespace orvandel

@@ -7,6 +7,8 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/progress_counter.h"
+
 namespace orvandel {
 namespace {
 
@@ -110,6 +112,7 @@ void OpenGroup(std::string& out, const VectorShape& shape) {
 
 struct ShapeWriter {
     std::string& out;
+    ProgressCounter& counter;
 
     void operator()(const VectorLine& line) const {
         out += "<line";
@@ -129,7 +132,10 @@ struct ShapeWriter {
     void operator()(const VectorPolygon& polygon) const { AppendPolygon(polygon, false); }
     // Polygons from a source come in no order of colour, so each names its own.
     void operator()(const VectorPolygonSource& source) const {
-        source.ForEach([this](const VectorPolygon& polygon) { AppendPolygon(polygon, true); });
+        source.ForEach([this](const VectorPolygon& polygon) {
+            AppendPolygon(polygon, true);
+            counter.Add();
+        });
     }
     void AppendPolygon(const VectorPolygon& polygon, bool withFill) const {
         out += "<polygon";
@@ -172,7 +178,7 @@ struct ShapeWriter {
 
 }  // namespace
 
-std::string SvgDocument(const VectorPicture& picture, int pixels) {
+std::string SvgDocument(const VectorPicture& picture, int pixels, const std::function<void(double done)>& progress) {
     const double longer = std::max(picture.Width, picture.Height);
     std::string out;
     out.reserve(256 + picture.Shapes.size() * 48);
@@ -197,6 +203,7 @@ std::string SvgDocument(const VectorPicture& picture, int pixels) {
     // the comparison of an optional tuple for a read of its unset payload.
     bool groupOpen = false;
     GroupStyle openStyle{};
+    ProgressCounter counter(ShapeUnits(picture), progress);
     for (const VectorShape& shape : picture.Shapes) {
         const std::optional<GroupStyle> style = GroupStyleOf(shape);
         if (groupOpen && (!style || *style != openStyle)) {
@@ -208,7 +215,8 @@ std::string SvgDocument(const VectorPicture& picture, int pixels) {
             openStyle = *style;
             groupOpen = true;
         }
-        std::visit(ShapeWriter{out}, shape);
+        std::visit(ShapeWriter{out, counter}, shape);
+        if (!std::holds_alternative<VectorPolygonSource>(shape)) counter.Add();
     }
     if (groupOpen) out += "</g>\n";
     out += "</svg>\n";

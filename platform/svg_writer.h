@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/vector_picture.h"
@@ -9,6 +10,8 @@ namespace orvandel {
 // The picture as an SVG 1.1 document of pixels x pixels (its longer side),
 // the shapes in the picture's own units through the view box. Neighbouring
 // shapes of one style share a group, which keeps large figures small.
-std::string SvgDocument(const VectorPicture& picture, int pixels);
+// Progress, if given, is told the fraction written now and then.
+std::string SvgDocument(const VectorPicture& picture, int pixels,
+                        const std::function<void(double done)>& progress = {});
 
 }  // namespace orvandel

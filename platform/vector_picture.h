@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,9 +55,11 @@ struct VectorPolygon {
 
 // Polygons made on demand, for pictures with more of them than memory
 // should hold: every call of ForEach hands each polygon to the visitor, the
-// same ones in the same order. Writers may call it more than once.
+// same ones in the same order. Writers may call it more than once. Count,
+// how many there are, serves writers that tell their progress.
 struct VectorPolygonSource {
     std::function<void(const std::function<void(const VectorPolygon&)>& visit)> ForEach;
+    std::int64_t Count = 0;
 };
 
 // One line of text in the program's text face (Arial, which Liberation Sans
@@ -79,5 +82,16 @@ struct VectorPicture {
     double Height = 0;
     std::vector<VectorShape> Shapes;
 };
+
+// The work of writing the picture once, in shapes, a source's polygons each
+// counted: what writers tell their progress in.
+inline std::int64_t ShapeUnits(const VectorPicture& picture) {
+    std::int64_t units = 0;
+    for (const VectorShape& shape : picture.Shapes) {
+        const auto* source = std::get_if<VectorPolygonSource>(&shape);
+        units += source ? source->Count : 1;
+    }
+    return units;
+}
 
 }  // namespace orvandel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QPolygonF>
 
 #include "platform/png_encoder.h"
+#include "platform/progress_counter.h"
 
 namespace orvandel {
 namespace {
@@ -70,6 +72,7 @@ struct ShapePainter {
     double scale;
     double top;
     RowSpan band;  // the band's rows in units, with the culling margin
+    ProgressCounter& counter;
 
     QPointF ToPixels(const VectorPoint& p) const { return {p.X * scale, p.Y * scale - top}; }
 
@@ -107,6 +110,7 @@ struct ShapePainter {
         source.ForEach([this](const VectorPolygon& polygon) {
             const RowSpan span = RowSpanOf{}(polygon);
             if (span.Bottom >= band.Top && span.Top <= band.Bottom) (*this)(polygon);
+            counter.Add();
         });
     }
     // Text alone is drawn under the scaling transform, so that its glyphs
@@ -151,7 +155,8 @@ QSize ScaledSize(const VectorPicture& picture, int pixels) {
 }
 
 void PaintVectorInBands(const VectorPicture& picture, int pixels,
-                        const std::function<void(const QImage& band, int top)>& take) {
+                        const std::function<void(const QImage& band, int top)>& take,
+                        const std::function<void(double done)>& progress) {
     const double scale = pixels / std::max(picture.Width, picture.Height);
     const QSize size = ScaledSize(picture, pixels);
     const int width = size.width();
@@ -162,30 +167,37 @@ void PaintVectorInBands(const VectorPicture& picture, int pixels,
     spans.reserve(picture.Shapes.size());
     for (const VectorShape& shape : picture.Shapes) spans.push_back(std::visit(RowSpanOf{}, shape));
 
+    const int bands = (height + bandRows - 1) / bandRows;
+    ProgressCounter counter(ShapeUnits(picture) * bands, progress);
     QImage band(width, bandRows, QImage::Format_RGB32);
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
         if (rows != band.height()) band = QImage(width, rows, QImage::Format_RGB32);
+        // Qt answers a failed allocation with a null image, which paints
+        // nothing: the picture would be wrong without a word.
+        if (band.isNull()) throw std::bad_alloc();
         band.fill(Qt::black);
         const double unitsTop = top / scale - kCullMargin;
         const double unitsBottom = (top + rows) / scale + kCullMargin;
         {
             QPainter painter(&band);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            const ShapePainter paint{painter, scale, static_cast<double>(top), {unitsTop, unitsBottom}};
+            const ShapePainter paint{painter, scale, static_cast<double>(top), {unitsTop, unitsBottom}, counter};
             for (std::size_t i = 0; i < picture.Shapes.size(); ++i) {
-                if (spans[i].Bottom < unitsTop || spans[i].Top > unitsBottom) continue;
-                std::visit(paint, picture.Shapes[i]);
+                const bool source = std::holds_alternative<VectorPolygonSource>(picture.Shapes[i]);
+                if (spans[i].Bottom >= unitsTop && spans[i].Top <= unitsBottom) std::visit(paint, picture.Shapes[i]);
+                if (!source) counter.Add();
             }
         }
         take(band, top);
     }
 }
 
-QByteArray VectorPng(const VectorPicture& picture, int pixels) {
+QByteArray VectorPng(const VectorPicture& picture, int pixels, const std::function<void(double done)>& progress) {
     const QSize size = ScaledSize(picture, pixels);
     PngEncoder encoder(size.width(), size.height());
-    PaintVectorInBands(picture, pixels, [&encoder](const QImage& band, int) { encoder.AddRows(band); });
+    PaintVectorInBands(
+        picture, pixels, [&encoder](const QImage& band, int) { encoder.AddRows(band); }, progress);
     return encoder.Finish();
 }
 

@@ -1,18 +1,16 @@
 #include "render/base_picture_file.h"
 
-#include <QCoreApplication>
-
 #include "platform/picture_file.h"
 #include "platform/svg_writer.h"
 #include "render/vector_base_picture.h"
 
 namespace orvandel {
 
-void SaveBasePicture(const Scene& scene, const QString& path) {
+void SaveBasePicture(const Scene& scene, const std::string& path) {
     const std::optional<PictureFormat> format = FormatOfFileName(path);
     if (!format) {
-        throw CannotWrite(path, QCoreApplication::translate(
-                                    "PictureFile", "the name must end in .bmp, .png or .svg, which chooses the format"));
+        throw PictureFileError("cannot write " + QuotedForMessage(path) +
+                               ": the name must end in .bmp, .png or .svg, which chooses the format");
     }
     const TBitmap& picture = scene.Pictures.BasePicture;
     if (*format != PictureFormat::Svg) {

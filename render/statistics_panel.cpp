@@ -63,7 +63,7 @@ Tally TallyCrossings(const CrossingTable& table) {
     return tally;
 }
 
-std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
+std::vector<StatisticsRow> StatisticsRows(const Scene& scene, PanelSurface surface) {
     const int n = scene.Model.EdgeCount;
     const Tally tally = TallyCrossings(scene.Crossings);
     const auto diagonals = CheckedNarrow<std::uint16_t>(n * (n - 1) / 2 - n, "diagonal count");
@@ -87,21 +87,23 @@ std::vector<StatisticsRow> StatisticsRows(const Scene& scene) {
                         "point count")});
     //: The number of diagonals through the centre.
     rows.push_back({QT_TRANSLATE_NOOP("StatisticsPanel", "center"), 610, 480, centre});
-    //: The panel stays until the button "repaint" draws the figure afresh.
-    rows.push_back({QT_TRANSLATE_NOOP("StatisticsPanel", "repaint to close statistics"), 610, 780,
-                    std::nullopt});
+    if (surface == PanelSurface::Screen) {
+        //: The panel stays until the button "repaint" draws the figure afresh.
+        rows.push_back({QT_TRANSLATE_NOOP("StatisticsPanel", "repaint to close statistics"), 610, kClosingLineY,
+                        std::nullopt});
+    }
     return rows;
 }
 
-std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene) {
-    std::vector<StatisticsRow> rows = StatisticsRows(scene);
+std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene, PanelSurface surface) {
+    std::vector<StatisticsRow> rows = StatisticsRows(scene, surface);
     for (StatisticsRow& row : rows) row.Label = ShownLabel(row.Label);
     return rows;
 }
 
-void DrawStatisticsPanel(Scene& scene) {
+void DrawStatisticsPanel(Scene& scene, PanelSurface surface) {
     if (!scene.CrossingsShown) return;
-    const std::vector<StatisticsRow> rows = ShownStatisticsRows(scene);
+    const std::vector<StatisticsRow> rows = ShownStatisticsRows(scene, surface);
     TCanvas& area = *scene.Pictures.DrawingArea;
 
     area.Brush.Color = clWhite;

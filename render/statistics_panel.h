@@ -41,15 +41,21 @@ TFont LabelFont(const StatisticsRow& row);
 // Where a row's value begins, right-aligned to end at x = 790.
 int ValueLeft(std::int32_t value);
 
+// Where the panel is shown. Its last line, at kClosingLineY, tells how to
+// close it on the screen; a picture file has nothing to close, so it goes
+// without.
+enum class PanelSurface { Screen, PictureFile };
+inline constexpr int kClosingLineY = 780;
+
 // The panel's lines, top to bottom, for the scene's n and crossing table,
 // labelled in English as files and the command line give them.
-std::vector<StatisticsRow> StatisticsRows(const Scene& scene);
+std::vector<StatisticsRow> StatisticsRows(const Scene& scene, PanelSurface surface = PanelSurface::Screen);
 
 // The same lines labelled as the window shows them, in the user's language.
-std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene);
+std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene, PanelSurface surface = PanelSurface::Screen);
 
 // The statistics button: when the markers of a complete search are shown,
 // draws the panel straight onto the drawing area; otherwise does nothing.
-void DrawStatisticsPanel(Scene& scene);
+void DrawStatisticsPanel(Scene& scene, PanelSurface surface = PanelSurface::Screen);
 
 }  // namespace orvandel

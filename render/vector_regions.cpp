@@ -1,6 +1,7 @@
 #include "render/vector_regions.h"
 
 #include "geometry/arrangement_faces.h"
+#include "geometry/census_closed_forms.h"
 #include "geometry/checked.h"
 #include "render/vector_figure.h"
 
@@ -25,7 +26,7 @@ void AddVectorRegions(VectorPicture& picture, int n) {
             }
             visit(polygon);
         });
-    }});
+    }, ClosedFormRegions(n)});
 }
 
 }  // namespace orvandel

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "platform/font.h"
+#include "platform/native_path.h"
 #include "render/base_picture_file.h"
 #include "render/crossing_markers.h"
 #include "render/figure.h"
@@ -230,7 +231,7 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::BitBtn1Click() {
     if (!SaveDialog1->Execute(this)) return;
-    SaveBasePicture(*scene_, SaveDialog1->FileName);
+    SaveBasePicture(*scene_, NativePathOf(SaveDialog1->FileName));
     SaveDialog1->InitialDir = QFileInfo(SaveDialog1->FileName).absolutePath();
 }
 

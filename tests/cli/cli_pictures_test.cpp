@@ -217,8 +217,12 @@ TEST(CliSvg, HoldsEveryChordDotAndMarkerAsAShape) {
     EXPECT_EQ(svg.Elements.at("line"), n * (n - 1) / 2);
     // The disc, the circle, the vertex dots, the centre dot and the markers.
     EXPECT_EQ(svg.Elements.at("circle"), 2 + n + 1 + markers);
-    // The panel's fourteen rows, eleven of them with a value.
-    EXPECT_EQ(svg.Elements.at("text"), 14 + 11);
+    // The panel's thirteen rows, eleven of them with a value: the file has
+    // no repaint to close it, so the line that says so is left out.
+    EXPECT_EQ(svg.Elements.at("text"), 13 + 11);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("repaint"));
 }
 
 TEST(CliSvg, RendersWithItsDotsWhereThePngHasThem) {

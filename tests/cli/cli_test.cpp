@@ -19,6 +19,7 @@
 #include "command_conventions.h"
 #include "folder_state.h"
 #include "non_regular_files.h"
+#include "panel_closing_line.h"
 #include "permission_override.h"
 #include "picture_differences.h"
 #include "platform/bitmap.h"
@@ -97,12 +98,15 @@ TEST(CliRender, WithCrossingsAndStatisticsSavesWhatTheDrawingAreaShows) {
     ASSERT_TRUE(withMarkers);
     EXPECT_EQ(DifferingPixels(*withMarkers, expected.DrawingArea), 0);
 
-    DrawStatisticsPanel(*expected.State);
+    // A file has no repaint to close its panel: the line that says so on
+    // the screen is left out, and its rows inside the frame stay white.
+    DrawStatisticsPanel(*expected.State, PanelSurface::PictureFile);
     const QString panel = folder.filePath("panel.bmp");
     ASSERT_EQ(RunCli({"render", "9", "-o", panel, "--statistics", "--crossings"}).exitCode, 0);
     const auto withPanel = ReadImageFile(panel.toStdString());
     ASSERT_TRUE(withPanel);
     EXPECT_EQ(DifferingPixels(*withPanel, expected.DrawingArea), 0);
+    EXPECT_EQ(PixelsOtherThan(*withPanel, kClosingLine, clWhite), 0);
 }
 
 TEST(CliStats, PrintsThePanelRowsWithTheirValues) {

@@ -64,7 +64,7 @@ TEST(WritePictureFile, WritesBmpAndPngThatAnotherReaderSeesPixelForPixel) {
                                        std::pair{"picture.png", PictureFormat::Png}}) {
         SCOPED_TRACE(name);
         const QString path = folder.filePath(name);
-        WritePictureFile(image, path, format);
+        WritePictureFile(image, path.toStdString(), format);
         ExpectSamePixels(image, path);
     }
     EXPECT_EQ(Bytes(folder.filePath("picture.bmp")).substr(0, 2), "BM");
@@ -75,16 +75,16 @@ TEST(WritePictureFile, WritesBmpAndPngThatAnotherReaderSeesPixelForPixel) {
 TEST(WritePictureFile, ReplacesAnExistingFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath("picture.png");
-    WritePictureFile(QImage(3, 3, QImage::Format_RGB32), path, PictureFormat::Png);
+    WritePictureFile(QImage(3, 3, QImage::Format_RGB32), path.toStdString(), PictureFormat::Png);
     const QImage image = Sample();
-    WritePictureFile(image, path, PictureFormat::Png);
+    WritePictureFile(image, path.toStdString(), PictureFormat::Png);
     ExpectSamePixels(image, path);
     EXPECT_EQ(Entries(folder.path()), QStringList{"picture.png"});
 }
 
 void ExpectFailure(const QString& path, const std::string& reason, const QImage& image = Sample()) {
     try {
-        WritePictureFile(image, path, PictureFormat::Bmp);
+        WritePictureFile(image, path.toStdString(), PictureFormat::Bmp);
         ADD_FAILURE() << "no error";
     } catch (const PictureFileError& error) {
         const std::string what = error.what();
@@ -153,7 +153,7 @@ TEST(WritePictureFile, ThroughASymbolicLinkReplacesTheFileItNamesWholeOrNotAtAll
     EXPECT_EQ(Bytes(named), "old contents");
 
     const QImage image = Sample();
-    WritePictureFile(image, link, PictureFormat::Bmp);
+    WritePictureFile(image, link.toStdString(), PictureFormat::Bmp);
     EXPECT_EQ(SpecialFileState(link), linkState);
     EXPECT_EQ(SpecialFileState(named), "regular file");
     ExpectSamePixels(image, named);

@@ -28,7 +28,7 @@ TEST(PngEncoder, WritesBandsThatAnIndependentReaderDecodesPixelForPixel) {
     for (const QImage& band : bands) encoder.AddRows(band);
     QTemporaryDir folder;
     const QString path = folder.filePath("bands.png");
-    WriteWholeFile(encoder.Finish(), path);
+    WriteWholeFile(encoder.Finish(), path.toStdString());
 
     const auto decoded = ReadImageFile(path.toStdString());
     ASSERT_TRUE(decoded);

@@ -24,6 +24,29 @@ inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) 
     return DifferingPixels(decoded, picture.Image());
 }
 
+// The same, leaving out the pixels of `skipped`.
+inline int DifferingPixelsOutside(const DecodedImage& decoded, const TBitmap& picture, const TRect& skipped) {
+    const QImage& image = picture.Image();
+    if (decoded.Width != image.width() || decoded.Height != image.height()) return image.width() * image.height();
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= skipped.Left && x < skipped.Right && y >= skipped.Top && y < skipped.Bottom;
+            differing += !inside && decoded.Pixel(x, y) != FromQRgb(image.pixel(x, y));
+        }
+    }
+    return differing;
+}
+
+// The pixels of region that are not `colour`.
+inline int PixelsOtherThan(const DecodedImage& decoded, const TRect& region, TColor colour) {
+    int other = 0;
+    for (int y = region.Top; y < region.Bottom; ++y) {
+        for (int x = region.Left; x < region.Right; ++x) other += decoded.Pixel(x, y) != colour;
+    }
+    return other;
+}
+
 // The pixels of region in which two pictures differ; region lies inside both.
 inline int DifferingPixels(const TBitmap& a, const TBitmap& b, const TRect& region) {
     int differing = 0;

@@ -12,6 +12,7 @@
 
 #include "image_file_reader.h"
 #include "picture_differences.h"
+#include "panel_closing_line.h"
 #include "render/captions.h"
 #include "ui/edge_count.h"
 #include "window_fixture.h"
@@ -65,7 +66,8 @@ TEST(DecimalComma, TheAngleLabelShowsOneCommaAndTheRightDigits) {
     }
 }
 
-// The panel is compared with the one the command line draws in the C locale.
+// The panel is compared with the one the command line draws in the C locale,
+// which goes without the window's closing line.
 TEST(DecimalComma, TheStatisticsPanelIsDrawnAsInTheCLocale) {
     QTemporaryDir folder;
     const QString reference = folder.filePath("reference.png");
@@ -80,7 +82,7 @@ TEST(DecimalComma, TheStatisticsPanelIsDrawnAsInTheCLocale) {
     f.form->BitBtn3->click();
     f.form->CheckBox1->setChecked(true);
     f.form->BitBtn4->click();
-    EXPECT_EQ(DifferingPixels(*expected, f.area()), 0);
+    EXPECT_EQ(DifferingPixelsOutside(*expected, f.area(), kClosingLine), 0);
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join('\n').toStdString();
 }
 

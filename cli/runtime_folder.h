@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/interrupt_cleanup.h"
+
+namespace orvandel {
+
+// Qt's offscreen platform asks for the user's runtime folder and, where
+// XDG_RUNTIME_DIR is unset, makes /tmp/runtime-USER (or /tmp/runtime- for
+// a user without an account) and leaves it there. A command draws no
+// window and keeps nothing there: while this object lives, an unset
+// XDG_RUNTIME_DIR names a private folder of the command's own, under the
+// temporary folder, which goes again at the end, and at a signal that ends
+// the program.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder();
+    ~PrivateRuntimeFolder();
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    std::string path_;
+    int parentFd_ = -1;
+    std::optional<InterruptCleanup> cleanup_;
+};
+
+}  // namespace orvandel
