@@ -41,16 +41,17 @@ void TerminalProgress::Show(double done) {
     const int percent = static_cast<int>(std::floor(done * 100));
     if (percent == percent_) return;
     percent_ = percent;
-    std::string line = "orvandel-cli: " + doing_ + " " + std::to_string(percent) + "%";
+    std::string line = "orvandel-cli: ";
+    line += doing_ + " " + std::to_string(percent) + "%";
     const std::size_t columns = TerminalColumns();
     if (line.size() >= columns) line = line.substr(line.size() - (columns - 1));
     // The share done only grows, and the line with it: each covers the last.
-    Write("\r" + line);
+    Write('\r' + line);
     width_ = line.size();
 }
 
 void TerminalProgress::Finish() {
-    if (width_ > 0) Write("\r" + std::string(width_, ' ') + "\r");
+    if (width_ > 0) Write('\r' + std::string(width_, ' ') + '\r');
     width_ = 0;
     active_ = false;
 }

@@ -42,7 +42,12 @@ bool UnnamedFilesUnsupported(int error) {
 
 }  // namespace
 
-std::string QuotedForMessage(const std::string& name) { return "\"" + EscapedForMessage(name) + "\""; }
+std::string QuotedForMessage(const std::string& name) {
+    std::string quoted(1, '"');
+    quoted += EscapedForMessage(name);
+    quoted += '"';
+    return quoted;
+}
 
 WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
     const FileTarget target = ResolveFileTarget(path_);

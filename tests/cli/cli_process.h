@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -21,6 +24,9 @@ inline constexpr int kFileStatus = 1;
 // exit by a signal counts as -1, which no expectation accepts.
 Outcome RunProcess(QProcess& process, const QStringList& arguments);
 Outcome RunCli(const QStringList& arguments);
+// The same with the arguments as bytes, which need not be UTF-8: QProcess
+// would pass them as UTF-8.
+Outcome RunCliWithBytes(const std::vector<std::string>& arguments);
 
 // The run failed with the status and said why in one line on stderr, and
 // printed nothing on stdout.

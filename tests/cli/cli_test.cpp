@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,16 +34,15 @@ namespace {
 // The exit status of a child that could not be set up; no test expects it.
 constexpr int kSetupFailed = 125;
 
-// The file size limit makes writing the picture fail part of the way with
-// EFBIG. The setup runs between fork and exec, so it makes system calls only.
+// The file size limit makes writing the picture fail part of the way: the
+// command itself must keep SIGXFSZ from ending it. The setup runs between
+// fork and exec, so it makes system calls only.
 Outcome RunAsOrdinaryUser(const QStringList& arguments, bool limitFileSize) {
     QProcess process;
     process.setChildProcessModifier([limitFileSize] {
         if (!GiveUpPermissionOverrideForGood()) _exit(kSetupFailed);
         const rlimit limit{static_cast<rlim_t>(kFileSizeLimit), static_cast<rlim_t>(kFileSizeLimit)};
-        if (limitFileSize && (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)) {
-            _exit(kSetupFailed);
-        }
+        if (limitFileSize && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kSetupFailed);
     });
     return RunProcess(process, arguments);
 }
@@ -166,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"RenderHelpAfterArguments", {"render", "5", "-o", "@/a.bmp", "-h"}, 0, Stream::Out,
                        kRenderUsage},
         ConventionCase{"HelpOfRender", {"help", "render"}, 0, Stream::Out, kRenderUsage},
+        ConventionCase{"HelpOfHelp", {"help", "--help"}, 0, Stream::Out, "usage: orvandel-cli help [COMMAND]"},
+        ConventionCase{"HelpCommandOfHelp", {"help", "help"}, 0, Stream::Out, "usage: orvandel-cli help [COMMAND]"},
         ConventionCase{"StatsHelp", {"stats", "--help"}, 0, Stream::Out, "usage: orvandel-cli stats N"},
         ConventionCase{"Stats", {"stats", "--", "5"}, 0, Stream::Out, "edges/angles\t5"},
         ConventionCase{"CensusHelp", {"census", "--help"}, 0, Stream::Out, "usage: orvandel-cli census N [--json]"},
@@ -181,17 +181,30 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"OutputWithoutValue", {"render", "5", "--output="}, 2, Stream::Err,
                        "orvandel-cli: option --output needs a value (FILE)"},
         ConventionCase{"OutputInMissingFolder", {"render", "5", "-o@/missing/a.bmp"}, 1, Stream::Err,
-                       "orvandel-cli: cannot write \"@/missing/a.bmp\": no such folder"}),
+                       "orvandel-cli: cannot write \"@/missing/a.bmp\": no such folder"},
+        ConventionCase{"OptionBeforeTheCommand", {"--size", "100", "render", "5", "-o", "@/y.png"}, 2, Stream::Err,
+                       "orvandel-cli: options follow the command: put '--size' after it; try 'orvandel-cli --help'"},
+        ConventionCase{"OutputToStandardOutput", {"render", "5", "-o", "-"}, 2, Stream::Err,
+                       "orvandel-cli: render writes a file, not standard output: -o needs a name ending in .bmp, "
+                       ".png or .svg"},
+        ConventionCase{"NewlineInACount", {"stats", "5\n6"}, 2, Stream::Err,
+                       "orvandel-cli: the edge count must be a whole number from 3 to 1000, not '5\\n6'"},
+        ConventionCase{"EscapeInAnOption", {"census", "5", "--\x1b[31m"}, 2, Stream::Err,
+                       "orvandel-cli: unknown option '--\\x1B[31m' for census; try 'orvandel-cli census --help'"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliHelp, NamesEveryCommandAndOption) {
     const QString program = RunCli({"--help"}).out;
-    for (const char* command : {"render N -o FILE", "stats N", "census N [--json]", "--version", "exit status"}) {
+    for (const char* command :
+         {"render N -o FILE", "stats N", "census N [--json]", "help [COMMAND]", "--version", "exit status"}) {
         EXPECT_TRUE(program.contains(command)) << command;
     }
     const QString render = RunCli({"render", "--help"}).out;
-    for (const char* option : {"-o, --output=FILE", "--crossings", "--statistics", "-h, --help"}) {
+    for (const char* option : {"-o, --output=FILE", "--crossings", "--statistics", "-q, --quiet", "-h, --help"}) {
         EXPECT_TRUE(render.contains(option)) << option;
+    }
+    for (const char* command : {"stats", "census"}) {
+        EXPECT_TRUE(RunCli({command, "--help"}).out.contains("-q, --quiet")) << command;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "program_under_x.h"
 
+#include <sys/resource.h>
+
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -116,6 +118,10 @@ bool ProgramUnderX::StartServer() {
 bool ProgramUnderX::StartProgram() {
     program_.setProcessEnvironment(Environment());
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (setup_.FileSizeLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(setup_.FileSizeLimit), static_cast<rlim_t>(setup_.FileSizeLimit)};
+        program_.setChildProcessModifier([limit] { setrlimit(RLIMIT_FSIZE, &limit); });
+    }
     program_.start(ORVANDEL_PROGRAM, {});
     if (!program_.waitForStarted(kStartTimeoutMs)) {
         problem_ = "the program did not start";

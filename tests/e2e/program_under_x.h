@@ -20,6 +20,7 @@ struct XScreenSetup {
     QSize Size{1280, 1100};
     int XftDpi = 0;
     QStringList Environment;
+    long FileSizeLimit = 0;  // bytes the program may write to a file; 0 for no limit
 };
 
 class ProgramUnderX {

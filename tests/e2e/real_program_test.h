@@ -11,6 +11,8 @@ namespace orvandel {
 // cleanly when asked to terminate.
 class RealProgramTest : public ::testing::Test {
 protected:
+    explicit RealProgramTest(const XScreenSetup& setup = {}) : program(setup) {}
+
     static inline const QRect kDrawingArea{8, 8, 1001, 1001};
 
     void SetUp() override {

@@ -1,3 +1,13 @@
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -248,6 +258,48 @@ TEST(SaveDialog, SvgHoldsTheFigureAndTheCommittedLinesAsShapes) {
         EXPECT_EQ(picture->Pixel(s.x, s.y), base.Pixel(s.x, s.y)) << s.x << ", " << s.y;
     }
     EXPECT_EQ(picture->Pixel(170, 900), kLime);
+}
+
+std::set<std::string> RawEntries(const std::string& folder) {
+    std::set<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.insert(entry->d_name);
+    }
+    return names;
+}
+
+// Qt shows a name that is not UTF-8 with U+FFFD for each byte it cannot
+// read; a dialog returns a name so shown when the user picks such a file in
+// a desktop's own dialog, or pastes or types a path as Qt shows it. The
+// picture must reach the real file in the real folder, rather than fail
+// for a folder of the name as shown, or make a new file of it.
+TEST(SaveDialog, ReachesTheFileAndFolderWhoseNamesAreNotUtf8) {
+    WindowFixture f;
+    DrawPentagonWithLines(f);
+    QTemporaryDir folder;
+    const std::string subfolder = folder.path().toStdString() + "/dossier \xe9t\xe9";
+    const std::string file = subfolder + "/caf\xe9.png";
+    ASSERT_EQ(mkdir(subfolder.c_str(), 0700), 0);
+    std::ofstream(file) << "old contents";
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(file));
+    QString returned;
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) {
+        TypeName(dialog, shown);
+        returned = dialog.selectedFiles().value(0);
+    });
+    script.Start();
+    f.form->BitBtn1->click();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(returned.count(QChar::ReplacementCharacter), 3) << returned.toStdString();
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join("; ").toStdString();
+    EXPECT_EQ(RawEntries(subfolder), std::set<std::string>{"caf\xe9.png"});
+    const auto decoded = ReadImageFile(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(DifferingPixels(*decoded, f.pictures().BasePicture), 0);
+    // Qt cannot name these entries to remove them with the folder.
+    std::filesystem::remove_all(subfolder);
 }
 
 TEST(SaveDialog, ANameWithAnotherExtensionIsRefusedAndNothingIsWritten) {
