@@ -160,13 +160,12 @@ void FinishHelp(Arguments& arguments, const std::vector<std::string>& operands) 
 // Whether a word is an option that some command takes: given before the
 // command, it is misplaced rather than unknown.
 bool IsOptionOfACommand(const std::string& word) {
-    if (!word.starts_with('-')) return false;
-    const std::string name = word.starts_with("--") ? word.substr(2, word.find('=') - 2) : "";
+    if (word.size() < 2 || word[0] != '-') return false;
+    const bool isLong = word[1] == '-';
+    const std::string name = isLong ? word.substr(2, word.find('=') - 2) : std::string(1, word[1]);
     for (const CommandSpec& command : CommandTable()) {
         for (const OptionSpec& option : command.Options) {
-            if (name.empty() ? word.size() >= 2 && word[1] == option.Short && option.Short : name == option.Long) {
-                return true;
-            }
+            if (isLong ? option.Long == name : option.Short == name[0]) return true;
         }
     }
     return false;

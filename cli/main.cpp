@@ -84,8 +84,6 @@ int main(int argc, char** argv) {
         arguments = orvandel::ParseArguments(words);
     } catch (const orvandel::UsageError& error) {
         return Fail(error.what(), kUsageFailure);
-    } catch (const std::bad_alloc&) {
-        return Fail("not enough memory to read the command line", kFileFailure);
     }
     return Run(arguments, argv);
 }

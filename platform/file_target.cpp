@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -14,10 +15,6 @@ namespace {
 
 // Linux's own limit on the links followed in one path.
 constexpr int kMaxLinks = 40;
-
-[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
-    throw PictureFileError("cannot write " + QuotedForMessage(path) + ": " + reason);
-}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -34,12 +31,9 @@ std::string NameOf(const std::string& path) {
 // A folder as messages name it: from the root, as the user would look for it.
 std::string AbsoluteFolder(const std::string& folder) {
     if (folder.starts_with('/')) return folder;
-    std::vector<char> buffer(4096);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return folder;
-        buffer.resize(buffer.size() * 2);
-    }
-    const std::string current(buffer.data());
+    std::error_code error;
+    const std::string current = std::filesystem::current_path(error).string();
+    if (error) return folder;
     if (folder == ".") return current;
     return JoinPath(current, folder.starts_with("./") ? folder.substr(2) : folder);
 }
@@ -58,19 +52,19 @@ std::string NotAFolderReason(const std::string& path) {
 
 // Why a path could not be looked at; `via` is the path the user gave.
 [[noreturn]] void RefuseLookup(const std::string& via, const std::string& looked, int error) {
-    if (error == ENOTDIR) Refuse(via, NotAFolderReason(looked));
-    if (error == ELOOP) Refuse(via, "too many levels of symbolic links");
-    Refuse(via, std::strerror(error));
+    if (error == ENOTDIR) FailToWrite(via, NotAFolderReason(looked));
+    if (error == ELOOP) FailToWrite(via, "too many levels of symbolic links");
+    FailToWrite(via, std::strerror(error));
 }
 
 // Replacing a device, a pipe or a socket with a regular file would destroy
 // it, and a picture is whole or absent only as a regular file.
 void RefuseAllButRegular(const std::string& path, const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) Refuse(path, "it is a folder");
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) Refuse(path, "it is a device, not a regular file");
-    if (S_ISFIFO(status.st_mode)) Refuse(path, "it is a named pipe, not a regular file");
-    if (S_ISSOCK(status.st_mode)) Refuse(path, "it is a socket, not a regular file");
-    if (!S_ISREG(status.st_mode)) Refuse(path, "it is not a regular file");
+    if (S_ISDIR(status.st_mode)) FailToWrite(path, "it is a folder");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) FailToWrite(path, "it is a device, not a regular file");
+    if (S_ISFIFO(status.st_mode)) FailToWrite(path, "it is a named pipe, not a regular file");
+    if (S_ISSOCK(status.st_mode)) FailToWrite(path, "it is a socket, not a regular file");
+    if (!S_ISREG(status.st_mode)) FailToWrite(path, "it is not a regular file");
 }
 
 // Asks with the thread's effective identity, as creating a file would.
@@ -80,12 +74,12 @@ int AccessError(const std::string& path, int mode) {
 
 void RefuseReadOnlyFile(const std::string& path, const std::string& file, const struct stat& status) {
     const int error = AccessError(file, W_OK);
-    if (error == EROFS) Refuse(path, "it is on a read-only file system");
+    if (error == EROFS) FailToWrite(path, "it is on a read-only file system");
     // Renaming over a file needs only the folder's permission, so a file the
     // user marked read-only is refused here rather than silently replaced.
     // Root may write anything, so for root the permission bits decide.
     if (error == EACCES || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        Refuse(path, "the file is read-only");
+        FailToWrite(path, "the file is read-only");
     }
 }
 
@@ -104,18 +98,18 @@ void RefuseUnwritableFolder(const std::string& path, const FileTarget& target, b
     struct stat status{};
     if (stat(target.Folder.c_str(), &status) != 0) {
         if (errno != ENOENT) RefuseLookup(path, target.Folder, errno);
-        if (!throughLink) Refuse(path, "no such folder");
-        Refuse(path, "it links to " + QuotedForMessage(JoinPath(target.Folder, target.Name)) +
+        if (!throughLink) FailToWrite(path, "no such folder");
+        FailToWrite(path, "it links to " + QuotedForMessage(JoinPath(target.Folder, target.Name)) +
                          ", in a folder that does not exist");
     }
-    if (!S_ISDIR(status.st_mode)) Refuse(path, NotAFolderReason(JoinPath(target.Folder, target.Name)));
+    if (!S_ISDIR(status.st_mode)) FailToWrite(path, NotAFolderReason(JoinPath(target.Folder, target.Name)));
     const int error = AccessError(target.Folder, W_OK | X_OK);
     if (error == 0) return;
     const std::string folder = QuotedForMessage(AbsoluteFolder(target.Folder));
-    if (error == EROFS) Refuse(path, "the folder " + folder + " is on a read-only file system");
-    if (error != EACCES) Refuse(path, std::strerror(error));
+    if (error == EROFS) FailToWrite(path, "the folder " + folder + " is on a read-only file system");
+    if (error != EACCES) FailToWrite(path, std::strerror(error));
     const std::string refusal = "the folder " + folder + " is not writable";
-    Refuse(path, target.Replaced ? refusal + ", so the file cannot be replaced safely" : refusal);
+    FailToWrite(path, target.Replaced ? refusal + ", so the file cannot be replaced safely" : refusal);
 }
 
 }  // namespace
@@ -126,12 +120,12 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 }
 
 FileTarget ResolveFileTarget(const std::string& path) {
-    if (path.empty()) Refuse(path, std::strerror(ENOENT));
+    if (path.empty()) FailToWrite(path, std::strerror(ENOENT));
     std::string current = path;
     if (current.ends_with('/')) {
         struct stat status{};
         if (stat(current.c_str(), &status) == 0) RefuseAllButRegular(path, status);
-        Refuse(path, errno == ENOENT ? "no such folder" : std::strerror(errno));
+        FailToWrite(path, errno == ENOENT ? "no such folder" : std::strerror(errno));
     }
     FileTarget target;
     for (int links = 0;; ++links) {
@@ -146,7 +140,7 @@ FileTarget ResolveFileTarget(const std::string& path) {
             target.Replaced = status;
             break;
         }
-        if (links == kMaxLinks) Refuse(path, "too many levels of symbolic links");
+        if (links == kMaxLinks) FailToWrite(path, "too many levels of symbolic links");
         const std::string named = ReadLink(path, current);
         current = named.starts_with('/') ? named : JoinPath(FolderOf(current), named);
     }

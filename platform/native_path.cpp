@@ -36,9 +36,8 @@ std::string NativePathOf(const QString& shown) {
         if (part.contains(QChar::ReplacementCharacter) && lstat(JoinPath(folder, name).c_str(), &status) != 0) {
             const std::vector<std::string> entries = EntriesShownAs(folder, part);
             if (entries.size() > 1) {
-                throw PictureFileError("cannot write " + QuotedForMessage(shown.toStdString()) +
-                                       ": more than one name in " + QuotedForMessage(folder) + " shows as " +
-                                       QuotedForMessage(part.toStdString()) + "; rename one of them");
+                FailToWrite(shown.toStdString(), "more than one name in " + QuotedForMessage(folder) + " shows as " +
+                                                     QuotedForMessage(part.toStdString()) + "; rename one of them");
             }
             if (entries.size() == 1) name = entries.front();
         }

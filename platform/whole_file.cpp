@@ -49,6 +49,10 @@ std::string QuotedForMessage(const std::string& name) {
     return quoted;
 }
 
+void FailToWrite(const std::string& path, const std::string& reason) {
+    throw PictureFileError("cannot write " + QuotedForMessage(path) + ": " + reason);
+}
+
 WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
     const FileTarget target = ResolveFileTarget(path_);
     folder_ = target.Folder;
@@ -66,9 +70,7 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
 
 WholeFile::~WholeFile() { Discard(); }
 
-void WholeFile::Fail(const std::string& reason) const {
-    throw PictureFileError("cannot write " + QuotedForMessage(path_) + ": " + reason);
-}
+void WholeFile::Fail(const std::string& reason) const { FailToWrite(path_, reason); }
 
 void WholeFile::OpenBeside() {
     fd_ = openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);

@@ -66,7 +66,11 @@ private:
 // Writes the bytes through a WholeFile.
 void WriteWholeFile(QByteArrayView bytes, const std::string& path);
 
-// "\"name\"" for a message, the name escaped as EscapedForMessage does.
+// Throws PictureFileError: cannot write "path": reason, the path escaped as
+// EscapedForMessage does.
+[[noreturn]] void FailToWrite(const std::string& path, const std::string& reason);
+
+// "name" for a message, escaped as EscapedForMessage does.
 std::string QuotedForMessage(const std::string& name);
 
 }  // namespace orvandel

@@ -9,8 +9,7 @@ namespace orvandel {
 void SaveBasePicture(const Scene& scene, const std::string& path) {
     const std::optional<PictureFormat> format = FormatOfFileName(path);
     if (!format) {
-        throw PictureFileError("cannot write " + QuotedForMessage(path) +
-                               ": the name must end in .bmp, .png or .svg, which chooses the format");
+        FailToWrite(path, "the name must end in .bmp, .png or .svg, which chooses the format");
     }
     const TBitmap& picture = scene.Pictures.BasePicture;
     if (*format != PictureFormat::Svg) {
