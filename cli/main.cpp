@@ -34,21 +34,33 @@ int Fail(const std::string& problem, int status) {
 }
 
 // Text is drawn through Qt's font engine, which needs a GUI application but
-// no display: the offscreen platform serves. Only drawing needs it; the
-// commands that print numbers start no GUI and load no fonts. Qt gets none
-// of our arguments, so it neither acts on nor removes any.
-std::unique_ptr<QGuiApplication> StartGuiFor(const orvandel::Arguments& arguments, char** argv) {
+// no display: the offscreen platform serves, with a runtime folder of the
+// command's own that outlives it. Qt gets none of our arguments, so it
+// neither acts on nor removes any.
+struct OffscreenGui {
+    explicit OffscreenGui(char** argv) : Application(QtArgc(), argv) {}
+
+    static int& QtArgc() {
+        static int argc = 1;  // Qt keeps a reference to it for the application's life
+        return argc;
+    }
+
+    orvandel::PrivateRuntimeFolder RuntimeFolder;
+    QGuiApplication Application;
+};
+
+// Only drawing needs the GUI; the commands that print numbers start none
+// and load no fonts.
+std::unique_ptr<OffscreenGui> StartGuiFor(const orvandel::Arguments& arguments, char** argv) {
     if (arguments.Command != orvandel::Subcommand::Render) return nullptr;
     qInstallMessageHandler(DropQtDiagnostics);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;  // Qt keeps a reference to it for the application's life
-    return std::make_unique<QGuiApplication>(qtArgc, argv);
+    return std::make_unique<OffscreenGui>(argv);
 }
 
 int Run(const orvandel::Arguments& arguments, char** argv) {
     try {
-        const orvandel::PrivateRuntimeFolder runtimeFolder;
-        const auto application = StartGuiFor(arguments, argv);
+        const auto gui = StartGuiFor(arguments, argv);
         // The first write to standard output that fails leaves its reason.
         errno = 0;
         orvandel::RunCommand(arguments, std::cout);

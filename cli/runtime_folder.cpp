@@ -10,7 +10,8 @@
 namespace orvandel {
 
 PrivateRuntimeFolder::PrivateRuntimeFolder() {
-    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime) return;
     const char* temporary = std::getenv("TMPDIR");
     const std::string parent = temporary && *temporary ? temporary : "/tmp";
     std::string pattern = parent + "/orvandel-cli-XXXXXX";

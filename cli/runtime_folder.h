@@ -8,12 +8,12 @@
 namespace orvandel {
 
 // Qt's offscreen platform asks for the user's runtime folder and, where
-// XDG_RUNTIME_DIR is unset, makes /tmp/runtime-USER (or /tmp/runtime- for
-// a user without an account) and leaves it there. A command draws no
-// window and keeps nothing there: while this object lives, an unset
-// XDG_RUNTIME_DIR names a private folder of the command's own, under the
-// temporary folder, which goes again at the end, and at a signal that ends
-// the program.
+// XDG_RUNTIME_DIR is unset or empty, makes /tmp/runtime-USER (or
+// /tmp/runtime- for a user without an account) and leaves it there. A
+// command draws no window and keeps nothing there: while this object
+// lives, such an XDG_RUNTIME_DIR names a private folder of the command's
+// own under the temporary folder, which goes again at the end, and at a
+// signal that ends the program.
 class PrivateRuntimeFolder {
 public:
     PrivateRuntimeFolder();

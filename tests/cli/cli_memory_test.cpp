@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -49,11 +51,7 @@ TEST(CliMemory, RunningOutDuringACensusIsReportedInOneLine) {
 TEST(CliMemory, RunningOutDuringADrawingLeavesTheOldFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath("poster.png");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old contents");
-    }
+    std::ofstream(path.toStdString()) << "old contents";
     const Outcome run = RunWithin(120, {"render", "80", "--size", "16000", "-o", path});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err.toStdString(),
