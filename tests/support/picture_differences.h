@@ -7,35 +7,28 @@
 
 namespace orvandel {
 
-// The pixels in which a decoded file differs from a picture; all of them
-// when the sizes differ.
-inline int DifferingPixels(const DecodedImage& decoded, const QImage& picture) {
+// The pixels in which a decoded file differs from a picture, leaving out
+// those of `skipped`; all of them when the sizes differ.
+inline int DifferingPixelsOutside(const DecodedImage& decoded, const QImage& picture, const TRect& skipped) {
     if (decoded.Width != picture.width() || decoded.Height != picture.height()) {
         return picture.width() * picture.height();
     }
     int differing = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) differing += decoded.Pixel(x, y) != FromQRgb(picture.pixel(x, y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inside = x >= skipped.Left && x < skipped.Right && y >= skipped.Top && y < skipped.Bottom;
+            differing += !inside && decoded.Pixel(x, y) != FromQRgb(picture.pixel(x, y));
+        }
     }
     return differing;
+}
+
+inline int DifferingPixels(const DecodedImage& decoded, const QImage& picture) {
+    return DifferingPixelsOutside(decoded, picture, {});
 }
 
 inline int DifferingPixels(const DecodedImage& decoded, const TBitmap& picture) {
     return DifferingPixels(decoded, picture.Image());
-}
-
-// The same, leaving out the pixels of `skipped`.
-inline int DifferingPixelsOutside(const DecodedImage& decoded, const TBitmap& picture, const TRect& skipped) {
-    const QImage& image = picture.Image();
-    if (decoded.Width != image.width() || decoded.Height != image.height()) return image.width() * image.height();
-    int differing = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool inside = x >= skipped.Left && x < skipped.Right && y >= skipped.Top && y < skipped.Bottom;
-            differing += !inside && decoded.Pixel(x, y) != FromQRgb(image.pixel(x, y));
-        }
-    }
-    return differing;
 }
 
 // The pixels of region that are not `colour`.

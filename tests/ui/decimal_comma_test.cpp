@@ -82,7 +82,7 @@ TEST(DecimalComma, TheStatisticsPanelIsDrawnAsInTheCLocale) {
     f.form->BitBtn3->click();
     f.form->CheckBox1->setChecked(true);
     f.form->BitBtn4->click();
-    EXPECT_EQ(DifferingPixelsOutside(*expected, f.area(), kClosingLine), 0);
+    EXPECT_EQ(DifferingPixelsOutside(*expected, f.area().Image(), kClosingLine), 0);
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join('\n').toStdString();
 }
 
