@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -38,7 +39,10 @@ int Fail(const std::string& problem, int status) {
 // command's own that outlives it. Qt gets none of our arguments, so it
 // neither acts on nor removes any.
 struct OffscreenGui {
-    explicit OffscreenGui(char** argv) : Application(QtArgc(), argv) {}
+    // The application object takes the user's locale for every category;
+    // the command's messages, the system's reasons among them, stay English,
+    // as scripts read them.
+    explicit OffscreenGui(char** argv) : Application(QtArgc(), argv) { std::setlocale(LC_MESSAGES, "C"); }
 
     static int& QtArgc() {
         static int argc = 1;  // Qt keeps a reference to it for the application's life

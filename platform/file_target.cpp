@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/picture_file_texts.h"
 #include "platform/whole_file.h"
 
 namespace orvandel {
@@ -38,33 +39,37 @@ std::string AbsoluteFolder(const std::string& folder) {
     return JoinPath(current, folder.starts_with("./") ? folder.substr(2) : folder);
 }
 
+[[noreturn]] void Refuse(const std::string& path, const QString& reason) { throw CannotWrite(path, reason); }
+
 // The first folder along the path that is something else.
-std::string NotAFolderReason(const std::string& path) {
+QString NotAFolderReason(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
         struct stat status{};
         if (stat(prefix.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
-            return QuotedForMessage(prefix) + " is not a folder";
+            return PictureFileTexts::tr("\"%1\" is not a folder").arg(ShownName(prefix));
         }
     }
-    return std::strerror(ENOTDIR);
+    return SystemReason(ENOTDIR);
 }
+
+QString LinkLoop() { return PictureFileTexts::tr("too many levels of symbolic links"); }
 
 // Why a path could not be looked at; `via` is the path the user gave.
 [[noreturn]] void RefuseLookup(const std::string& via, const std::string& looked, int error) {
-    if (error == ENOTDIR) FailToWrite(via, NotAFolderReason(looked));
-    if (error == ELOOP) FailToWrite(via, "too many levels of symbolic links");
-    FailToWrite(via, std::strerror(error));
+    if (error == ENOTDIR) Refuse(via, NotAFolderReason(looked));
+    if (error == ELOOP) Refuse(via, LinkLoop());
+    Refuse(via, SystemReason(error));
 }
 
 // Replacing a device, a pipe or a socket with a regular file would destroy
-// it, and a picture is whole or absent only as a regular file.
+// it, and a picture is whole or absent only as a regular file. Past these
+// and links, Linux has no other kind of file.
 void RefuseAllButRegular(const std::string& path, const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) FailToWrite(path, "it is a folder");
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) FailToWrite(path, "it is a device, not a regular file");
-    if (S_ISFIFO(status.st_mode)) FailToWrite(path, "it is a named pipe, not a regular file");
-    if (S_ISSOCK(status.st_mode)) FailToWrite(path, "it is a socket, not a regular file");
-    if (!S_ISREG(status.st_mode)) FailToWrite(path, "it is not a regular file");
+    if (S_ISDIR(status.st_mode)) Refuse(path, PictureFileTexts::tr("it is a folder"));
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) Refuse(path, PictureFileTexts::tr("it is a device, not a regular file"));
+    if (S_ISFIFO(status.st_mode)) Refuse(path, PictureFileTexts::tr("it is a named pipe, not a regular file"));
+    if (S_ISSOCK(status.st_mode)) Refuse(path, PictureFileTexts::tr("it is a socket, not a regular file"));
 }
 
 // Asks with the thread's effective identity, as creating a file would.
@@ -74,12 +79,12 @@ int AccessError(const std::string& path, int mode) {
 
 void RefuseReadOnlyFile(const std::string& path, const std::string& file, const struct stat& status) {
     const int error = AccessError(file, W_OK);
-    if (error == EROFS) FailToWrite(path, "it is on a read-only file system");
+    if (error == EROFS) Refuse(path, PictureFileTexts::tr("it is on a read-only file system"));
     // Renaming over a file needs only the folder's permission, so a file the
     // user marked read-only is refused here rather than silently replaced.
     // Root may write anything, so for root the permission bits decide.
     if (error == EACCES || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        FailToWrite(path, "the file is read-only");
+        Refuse(path, PictureFileTexts::tr("the file is read-only"));
     }
 }
 
@@ -98,18 +103,19 @@ void RefuseUnwritableFolder(const std::string& path, const FileTarget& target, b
     struct stat status{};
     if (stat(target.Folder.c_str(), &status) != 0) {
         if (errno != ENOENT) RefuseLookup(path, target.Folder, errno);
-        if (!throughLink) FailToWrite(path, "no such folder");
-        FailToWrite(path, "it links to " + QuotedForMessage(JoinPath(target.Folder, target.Name)) +
-                         ", in a folder that does not exist");
+        if (!throughLink) Refuse(path, PictureFileTexts::tr("no such folder"));
+        Refuse(path, PictureFileTexts::tr("it links to \"%1\", in a folder that does not exist")
+                         .arg(ShownName(JoinPath(target.Folder, target.Name))));
     }
-    if (!S_ISDIR(status.st_mode)) FailToWrite(path, NotAFolderReason(JoinPath(target.Folder, target.Name)));
+    if (!S_ISDIR(status.st_mode)) Refuse(path, NotAFolderReason(JoinPath(target.Folder, target.Name)));
     const int error = AccessError(target.Folder, W_OK | X_OK);
     if (error == 0) return;
-    const std::string folder = QuotedForMessage(AbsoluteFolder(target.Folder));
-    if (error == EROFS) FailToWrite(path, "the folder " + folder + " is on a read-only file system");
-    if (error != EACCES) FailToWrite(path, std::strerror(error));
-    const std::string refusal = "the folder " + folder + " is not writable";
-    FailToWrite(path, target.Replaced ? refusal + ", so the file cannot be replaced safely" : refusal);
+    const QString folder = ShownName(AbsoluteFolder(target.Folder));
+    if (error == EROFS) Refuse(path, PictureFileTexts::tr("the folder \"%1\" is on a read-only file system").arg(folder));
+    if (error != EACCES) Refuse(path, SystemReason(error));
+    Refuse(path, target.Replaced
+                     ? PictureFileTexts::tr("the folder \"%1\" is not writable, so the file cannot be replaced safely").arg(folder)
+                     : PictureFileTexts::tr("the folder \"%1\" is not writable").arg(folder));
 }
 
 }  // namespace
@@ -120,12 +126,14 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 }
 
 FileTarget ResolveFileTarget(const std::string& path) {
-    if (path.empty()) FailToWrite(path, std::strerror(ENOENT));
+    if (path.empty()) Refuse(path, SystemReason(ENOENT));
     std::string current = path;
+    // Only a folder's name ends in a slash.
     if (current.ends_with('/')) {
         struct stat status{};
-        if (stat(current.c_str(), &status) == 0) RefuseAllButRegular(path, status);
-        FailToWrite(path, errno == ENOENT ? "no such folder" : std::strerror(errno));
+        if (stat(current.c_str(), &status) == 0) Refuse(path, PictureFileTexts::tr("it is a folder"));
+        if (errno == ENOENT) Refuse(path, PictureFileTexts::tr("no such folder"));
+        RefuseLookup(path, current, errno);
     }
     FileTarget target;
     for (int links = 0;; ++links) {
@@ -140,7 +148,7 @@ FileTarget ResolveFileTarget(const std::string& path) {
             target.Replaced = status;
             break;
         }
-        if (links == kMaxLinks) FailToWrite(path, "too many levels of symbolic links");
+        if (links == kMaxLinks) Refuse(path, LinkLoop());
         const std::string named = ReadLink(path, current);
         current = named.starts_with('/') ? named : JoinPath(FolderOf(current), named);
     }

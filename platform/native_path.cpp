@@ -3,12 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <memory>
 #include <vector>
 
 #include <QFile>
 
 #include "platform/file_target.h"
+#include "platform/picture_file_texts.h"
 #include "platform/whole_file.h"
 
 namespace orvandel {
@@ -17,12 +17,18 @@ namespace {
 // The entries of the folder whose names Qt shows as `shown`.
 std::vector<std::string> EntriesShownAs(const std::string& folder, const QString& shown) {
     std::vector<std::string> found;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    DIR* listing = opendir(folder.c_str());
     if (!listing) return found;
-    while (const dirent* entry = readdir(listing.get())) {
+    while (const dirent* entry = readdir(listing)) {
         if (QFile::decodeName(entry->d_name) == shown) found.emplace_back(entry->d_name);
     }
+    closedir(listing);
     return found;
+}
+
+QString AmbiguousName(const std::string& folder, const QString& part) {
+    return PictureFileTexts::tr("more than one name in \"%1\" shows as \"%2\"; rename one of them")
+        .arg(ShownName(folder), part);
 }
 
 }  // namespace
@@ -36,8 +42,7 @@ std::string NativePathOf(const QString& shown) {
         if (part.contains(QChar::ReplacementCharacter) && lstat(JoinPath(folder, name).c_str(), &status) != 0) {
             const std::vector<std::string> entries = EntriesShownAs(folder, part);
             if (entries.size() > 1) {
-                FailToWrite(shown.toStdString(), "more than one name in " + QuotedForMessage(folder) + " shows as " +
-                                                     QuotedForMessage(part.toStdString()) + "; rename one of them");
+                throw CannotWrite(shown.toStdString(), AmbiguousName(folder, part));
             }
             if (entries.size() == 1) name = entries.front();
         }

@@ -48,7 +48,7 @@ void WriteImage(WholeFile& file, const QImage& image, PictureFormat format) {
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, formatName);
-    if (!writer.write(image)) file.Fail(writer.errorString().toStdString());
+    if (!writer.write(image)) file.Fail(writer.errorString());
     file.Write(encoded);
 }
 

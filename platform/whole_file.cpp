@@ -10,6 +10,7 @@
 
 #include "platform/file_target.h"
 #include "platform/message_text.h"
+#include "platform/picture_file_texts.h"
 
 namespace orvandel {
 namespace {
@@ -42,15 +43,12 @@ bool UnnamedFilesUnsupported(int error) {
 
 }  // namespace
 
-std::string QuotedForMessage(const std::string& name) {
-    std::string quoted(1, '"');
-    quoted += EscapedForMessage(name);
-    quoted += '"';
-    return quoted;
-}
+QString ShownName(const std::string& name) { return QString::fromStdString(EscapedForMessage(name)); }
 
-void FailToWrite(const std::string& path, const std::string& reason) {
-    throw PictureFileError("cannot write " + QuotedForMessage(path) + ": " + reason);
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+PictureFileError CannotWrite(const std::string& path, const QString& reason) {
+    return PictureFileError(PictureFileTexts::tr("cannot write \"%1\": %2").arg(ShownName(path), reason).toStdString());
 }
 
 WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
@@ -58,7 +56,7 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
     folder_ = target.Folder;
     name_ = target.Name;
     folderFd_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd_ < 0) Fail(std::strerror(errno));
+    if (folderFd_ < 0) Fail(SystemReason(errno));
     try {
         OpenBeside();
         if (target.Replaced) KeepOwnerAndMode(*target.Replaced);
@@ -70,12 +68,12 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
 
 WholeFile::~WholeFile() { Discard(); }
 
-void WholeFile::Fail(const std::string& reason) const { FailToWrite(path_, reason); }
+void WholeFile::Fail(const QString& reason) const { throw CannotWrite(path_, reason); }
 
 void WholeFile::OpenBeside() {
     fd_ = openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
     if (fd_ >= 0) return;
-    if (!UnnamedFilesUnsupported(errno)) Fail(std::strerror(errno));
+    if (!UnnamedFilesUnsupported(errno)) Fail(SystemReason(errno));
     OpenNamed();
 }
 
@@ -91,9 +89,9 @@ void WholeFile::OpenNamed() {
         const int error = errno;
         cleanup_.reset();
         temporaryName_.clear();
-        if (error != EEXIST) Fail(std::strerror(error));
+        if (error != EEXIST) Fail(SystemReason(error));
     }
-    Fail("no free temporary name beside it");
+    Fail(SystemReason(EEXIST));
 }
 
 // The target's name and a few random letters, the name cut short where
@@ -122,17 +120,17 @@ void WholeFile::Write(QByteArrayView bytes) {
     for (qsizetype left = bytes.size(); left > 0;) {
         const ssize_t written = write(fd_, data, static_cast<std::size_t>(left));
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) Fail(std::strerror(written < 0 ? errno : EIO));
+        if (written <= 0) Fail(SystemReason(written < 0 ? errno : EIO));
         data += written;
         left -= written;
     }
 }
 
 void WholeFile::Commit() {
-    if (fsync(fd_) != 0) Fail(std::strerror(errno));
+    if (fsync(fd_) != 0) Fail(SystemReason(errno));
     // The target may have changed while the contents were made.
     if (!(ResolveFileTarget(path_) == FileTarget{folder_, name_, std::nullopt})) {
-        Fail("it was moved or linked elsewhere while it was being written");
+        Fail(PictureFileTexts::tr("it was moved or linked elsewhere while it was being written"));
     }
     if (temporaryName_.empty()) {
         // An unnamed file gets a name only to be renamed over the target:
@@ -146,17 +144,17 @@ void WholeFile::Commit() {
             } else if (errno != EEXIST) {
                 const int error = errno;
                 cleanup_.reset();
-                Fail(std::strerror(error));
+                Fail(SystemReason(error));
             }
         }
-        if (temporaryName_.empty()) Fail("no free temporary name beside it");
+        if (temporaryName_.empty()) Fail(SystemReason(EEXIST));
     }
-    if (renameat(folderFd_, temporaryName_.c_str(), folderFd_, name_.c_str()) != 0) Fail(std::strerror(errno));
+    if (renameat(folderFd_, temporaryName_.c_str(), folderFd_, name_.c_str()) != 0) Fail(SystemReason(errno));
     temporaryName_.clear();
     cleanup_.reset();
     const int closed = close(fd_);
     fd_ = -1;
-    if (closed != 0) Fail(std::strerror(errno));
+    if (closed != 0) Fail(SystemReason(errno));
 }
 
 void WholeFile::Discard() {

@@ -7,13 +7,15 @@
 #include <string>
 
 #include <QByteArrayView>
+#include <QString>
 
 #include "platform/interrupt_cleanup.h"
 
 namespace orvandel {
 
 // A file that could not be written; what() names the file and the reason,
-// on one line.
+// on one line, in the user's language where the program has translations
+// loaded.
 class PictureFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -45,7 +47,7 @@ public:
     void Commit();
 
     // Throws PictureFileError naming the file and the reason.
-    [[noreturn]] void Fail(const std::string& reason) const;
+    [[noreturn]] void Fail(const QString& reason) const;
 
 private:
     void OpenBeside();
@@ -66,11 +68,14 @@ private:
 // Writes the bytes through a WholeFile.
 void WriteWholeFile(QByteArrayView bytes, const std::string& path);
 
-// Throws PictureFileError: cannot write "path": reason, the path escaped as
-// EscapedForMessage does.
-[[noreturn]] void FailToWrite(const std::string& path, const std::string& reason);
+// The error for a file that cannot be written for the reason given.
+PictureFileError CannotWrite(const std::string& path, const QString& reason);
 
-// "name" for a message, escaped as EscapedForMessage does.
-std::string QuotedForMessage(const std::string& name);
+// A name as a message shows it: escaped as EscapedForMessage does.
+QString ShownName(const std::string& name);
+
+// The system's reason for an error number, in the user's language where the
+// C library has it in the locale's.
+QString SystemReason(int error);
 
 }  // namespace orvandel

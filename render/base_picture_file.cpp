@@ -1,6 +1,7 @@
 #include "render/base_picture_file.h"
 
 #include "platform/picture_file.h"
+#include "platform/picture_file_texts.h"
 #include "platform/svg_writer.h"
 #include "render/vector_base_picture.h"
 
@@ -9,7 +10,7 @@ namespace orvandel {
 void SaveBasePicture(const Scene& scene, const std::string& path) {
     const std::optional<PictureFormat> format = FormatOfFileName(path);
     if (!format) {
-        FailToWrite(path, "the name must end in .bmp, .png or .svg, which chooses the format");
+        throw CannotWrite(path, PictureFileTexts::tr("the name must end in .bmp, .png or .svg, which chooses the format"));
     }
     const TBitmap& picture = scene.Pictures.BasePicture;
     if (*format != PictureFormat::Svg) {

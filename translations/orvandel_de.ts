@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>der Name muss auf .bmp, .png oder .svg enden, denn die Endung bestimmt das Format</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>es liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>es verweist auf „%1“, in einem Ordner, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>der Ordner „%1“ liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>mehr als ein Name in „%1“ wird als „%2“ angezeigt; benennen Sie einen davon um</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>es wurde während des Schreibens verschoben oder anderswohin verknüpft</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>le nom doit se terminer par .bmp, .png ou .svg, ce qui détermine le format</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>il se trouve sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», dans un dossier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» se trouve sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>plusieurs noms dans «&#xa0;%1&#xa0;» s’affichent comme «&#xa0;%2&#xa0;»&#xa0;; renommez l’un d’eux</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>il a été déplacé ou lié ailleurs pendant l’écriture</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

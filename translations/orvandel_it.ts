@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>il nome deve terminare con .bmp, .png o .svg, che ne determina il formato</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«%1» non è una cartella</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>si trova su un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>è un collegamento a «%1», in una cartella che non esiste</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>la cartella «%1» si trova su un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>più di un nome in «%1» appare come «%2»; rinominane uno</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>è stato spostato o collegato altrove durante la scrittura</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

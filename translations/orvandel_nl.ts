@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>de naam moet eindigen op .bmp, .png of .svg, want dat bepaalt het formaat</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>‘%1’ is geen map</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>het staat op een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>het is een koppeling naar ‘%1’, in een map die niet bestaat</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>de map ‘%1’ staat op een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>meer dan één naam in ‘%1’ wordt getoond als ‘%2’; hernoem er een</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>het is tijdens het schrijven verplaatst of elders gekoppeld</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

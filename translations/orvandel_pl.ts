@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>nazwa musi się kończyć na .bmp, .png lub .svg, co określa format</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1” nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>znajduje się w systemie plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>to dowiązanie do „%1”, w katalogu, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>katalog „%1” znajduje się w systemie plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>więcej niż jedna nazwa w „%1” wyświetla się jako „%2”; zmień nazwę jednej z nich</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>w trakcie zapisu został przeniesiony lub dowiązany gdzie indziej</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>o nome deve terminar em .bmp, .png ou .svg, que define o formato</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>“%1” não é uma pasta</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>está em um sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>é um link para “%1”, em uma pasta que não existe</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>a pasta “%1” está em um sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>mais de um nome em “%1” aparece como “%2”; renomeie um deles</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>foi movido ou vinculado a outro lugar enquanto era gravado</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

@@ -50,6 +50,34 @@
         <source>the name must end in .bmp, .png or .svg, which chooses the format</source>
         <translation>имя должно оканчиваться на .bmp, .png или .svg — это определяет формат</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«%1» — не папка</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>он находится в файловой системе только для чтения</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, in a folder that does not exist</source>
+        <translation>это ссылка на «%1» в несуществующей папке</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is on a read-only file system</source>
+        <translation>папка «%1» находится в файловой системе только для чтения</translation>
+    </message>
+    <message>
+        <source>more than one name in &quot;%1&quot; shows as &quot;%2&quot;; rename one of them</source>
+        <translation>в «%1» несколько имён отображаются как «%2»; переименуйте одно из них</translation>
+    </message>
+    <message>
+        <source>it was moved or linked elsewhere while it was being written</source>
+        <translation>во время записи его переместили или связали с другим местом</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoreApplication>
+
+namespace orvandel {
+
+// The messages of a refused or failed write, in the user's language where
+// the program has its translations loaded: the window does, the command
+// line stays English.
+struct PictureFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
+}  // namespace orvandel
