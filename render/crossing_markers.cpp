@@ -84,7 +84,7 @@ TColor MultiplicityColor(std::uint8_t count) {
 // leave one behind) makes dots reach past their boxes; they then go one by
 // one.
 void ShowCrossings(Scene& scene) {
-    scene.Busy = true;
+    const BusyScope busy(scene);
     FindCrossings(scene.Crossings, scene.Model);
     RankCrossings(scene.Crossings);
     const RotationTable rotations = Rotations(scene.Model);
@@ -121,7 +121,6 @@ void ShowCrossings(Scene& scene) {
     }
     scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, allBoxes);
     scene.CrossingsShown = true;
-    scene.Busy = false;
 }
 
 void ForgetCrossings(Scene& scene) { scene.CrossingsShown = false; }

@@ -20,12 +20,11 @@ TRect DotBox(int x, int y) { return {x - 2, y - 2, x + 3, y + 3}; }
 }  // namespace
 
 void DrawFigure(Scene& scene) {
-    scene.Busy = true;
+    const BusyScope busy(scene);
     FillVertices(scene.Model);
     const TColor chordColour = PenColor(scene.Pen);
     PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour);
     scene.Base = BaseContents{chordColour, {}, {}};
-    scene.Busy = false;
 }
 
 void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour) {

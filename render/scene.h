@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "geometry/crossings.h"
 #include "geometry/polygon_model.h"
 #include "render/committed_lines.h"
@@ -21,6 +23,22 @@ struct Scene {
     // The markers of a complete search are on screen. Written only by
     // ShowCrossings and ForgetCrossings.
     bool CrossingsShown = false;
+};
+
+// Sets Busy for as long as it lives, around the figure or the crossings,
+// and gives Busy back its former value on every way out, an exception
+// included: a flag left set would make the stepper ignore every press for
+// the rest of the run.
+class BusyScope {
+public:
+    explicit BusyScope(Scene& scene) : busy_(scene.Busy), was_(std::exchange(scene.Busy, true)) {}
+    ~BusyScope() { busy_ = was_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+    bool was_;
 };
 
 // Creates the pictures for the drawing area, draws the figure for the

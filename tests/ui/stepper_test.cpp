@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "render/figure.h"
@@ -150,6 +153,44 @@ TEST(StepperBusy, PressTickAndReleaseAreIgnoredWhileBusy) {
     EXPECT_FALSE(f.scene().CrossingsShown);
     f.scene().Busy = false;
 }
+
+// A fault that escapes the figure or the markers is reported and ends its
+// handler; the stepper answers the next press as before.
+struct DrawingFault {
+    const char* name;
+    std::function<void(Scene&)> inject;
+    std::function<void(TForm1&)> trigger;
+    std::function<void(Scene&)> mend;
+};
+
+void PrintTo(const DrawingFault& fault, std::ostream* out) { *out << fault.name; }
+
+class StepperAfterAFault : public ::testing::TestWithParam<DrawingFault> {};
+
+TEST_P(StepperAfterAFault, AnswersTheNextPress) {
+    Stepper f;
+    f.StepTo(5);
+    GetParam().inject(f.scene());
+    GetParam().trigger(*f.form);
+    ASSERT_EQ(f.errors.size(), 1) << "the fault was not reported";
+    GetParam().mend(f.scene());
+    EXPECT_FALSE(f.scene().Busy);
+    f.Click(TMouseButton::mbLeft);
+    EXPECT_EQ(f.n(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, StepperAfterAFault,
+    ::testing::Values(
+        // A colour outside the palette fails as the chords are drawn.
+        DrawingFault{"Figure", [](Scene& scene) { scene.Pen.PenColorIndex = 12; },
+                     [](TForm1& form) { form.BitBtn3->click(); },
+                     [](Scene& scene) { scene.Pen.PenColorIndex = 0; }},
+        // An edge count outside the vertex table fails as the crossings are searched.
+        DrawingFault{"CrossingMarkers", [](Scene& scene) { scene.Model.EdgeCount = 61; },
+                     [](TForm1& form) { form.CheckBox1->setChecked(true); },
+                     [](Scene& scene) { scene.Model.EdgeCount = 5; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepperRelease, ShowsTheMarkersOfTheFinalEdgeCountWhenIntersectionsIsChecked) {
     Stepper f;
