@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "platform/font.h"
 #include "platform/native_path.h"
@@ -95,6 +94,7 @@ TForm1::TForm1(QWidget* parent)
 
     CreateControls();
     presentation_ = std::make_unique<WindowPresentation>(*this);
+    fit_ = std::make_unique<WindowFit>(*this, *presentation_, [this](double scale) { SetPresentationScale(scale); });
     stepper_ = std::make_unique<EdgeCountStepper>(*scene_, *Timer1, *Label1, *Label3, *CheckBox1,
                                                   *CheckBox2);
     ConnectHandlers();
@@ -308,11 +308,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_ || isWindow() == false || screen() == nullptr) return;
-    centred_ = true;
-    FitToScreen();
+void TForm1::SetPresentationScale(double scale) {
+    if (scale == presentation_->Scale()) return;
+    presentation_->Apply(scale);
+    const QSize shown = presentation_->ShownSize();
+    formSurface_.SetSize(shown.width(), shown.height());
+    update();
 }
 
 void TForm1::FormPaint() {

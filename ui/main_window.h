@@ -19,8 +19,7 @@
 #include "ui/line_tool.h"
 #include "ui/magnifier_lens.h"
 #include "ui/pointer_state.h"
-
-class QScreen;
+#include "ui/window_fit.h"
 
 namespace orvandel {
 
@@ -106,8 +105,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();
@@ -116,13 +113,9 @@ private:
     // to the line tool otherwise.
     void DrawingAreaTool(ToolAction action);
     void FormCreate();
-    double ScaleForScreen() const;
-    void FitToScreen();
-    void FitToNewScreen();
     void ConnectKeys();
     void DescribeControls();
     void ShowLineHistoryStep(const std::optional<TRect>& changed);
-    QMargins FrameMargins() const;
     void FormPaint();
     void FrameControl(const QWidget& control);
     void Guarded(const std::function<void()>& handler);
@@ -134,12 +127,7 @@ private:
     std::unique_ptr<EdgeCountStepper> stepper_;
     TBitmap formSurface_;
     std::unique_ptr<WindowPresentation> presentation_;
-    bool centred_ = false;
-    // The frame the window was last fitted with; a window manager may add
-    // its frame only after the first show.
-    QMargins fittedFrame_;
-    // The screen the window was last fitted to; only compared, never used.
-    const QScreen* fittedScreen_ = nullptr;
+    std::unique_ptr<WindowFit> fit_;
 };
 
 }  // namespace orvandel

@@ -59,7 +59,7 @@ int CountDifferences(const QImage& a, const QImage& b) {
 }  // namespace
 
 ProgramUnderX::ProgramUnderX(const XScreenSetup& setup) : setup_(setup) {
-    if (StartServer()) StartProgram();
+    if (StartServer() && StartWindowManager()) StartProgram();
 }
 
 QProcessEnvironment ProgramUnderX::Environment() const {
@@ -78,7 +78,7 @@ int ProgramUnderX::Stop() {
 }
 
 ProgramUnderX::~ProgramUnderX() {
-    for (QProcess* process : {&program_, &server_}) {
+    for (QProcess* process : {&program_, &windowManager_, &server_}) {
         if (process->state() == QProcess::NotRunning) continue;
         process->terminate();
         if (!process->waitForFinished(3000)) {
@@ -115,6 +115,31 @@ bool ProgramUnderX::StartServer() {
     return true;
 }
 
+// A window manager is up once it names its check window on the root; it
+// starts with a home of its own, and without a session manager to join.
+bool ProgramUnderX::StartWindowManager() {
+    if (setup_.WindowManager.isEmpty()) return true;
+    QProcessEnvironment environment = EnvironmentFor(display_);
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        environment.insert(folder, managerHome_.path());
+    }
+    environment.remove("SESSION_MANAGER");
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start(setup_.WindowManager, {});
+    QElapsedTimer clock;
+    clock.start();
+    while (!WindowManagerRuns(display_.toStdString())) {
+        if (windowManager_.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
+            problem_ = setup_.WindowManager + " did not start";
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 bool ProgramUnderX::StartProgram() {
     program_.setProcessEnvironment(Environment());
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -129,20 +154,16 @@ bool ProgramUnderX::StartProgram() {
     }
     QProcess search;
     search.setProcessEnvironment(EnvironmentFor(display_));
-    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Orvandel$",
-                             "getwindowgeometry", "--shell"});
+    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Orvandel$"});
     if (!search.waitForFinished(kStartTimeoutMs) || search.exitCode() != 0) {
         problem_ = "no window named Orvandel appeared";
         return false;
     }
-    const QList<ShownWindow> found = ParseGeometries(search.readAllStandardOutput());
-    if (found.isEmpty() || found.first().Geometry.left() < 0 || found.first().Geometry.top() < 0) {
-        problem_ = "the window's position is unknown";
+    window_ = QString::fromLatin1(search.readAllStandardOutput().split('\n').value(0));
+    if (!WaitUntilStill(kStartTimeoutMs)) {
+        problem_ = "the window's place is unknown or never held still";
         return false;
     }
-    window_ = found.first().Id;
-    origin_ = found.first().Geometry.topLeft();
-    size_ = found.first().Geometry.size();
     return true;
 }
 
@@ -157,6 +178,44 @@ QList<QRect> ProgramUnderX::OtherWindows(const QString& title) {
         if (window.Id != window_) others.append(window.Geometry.translated(-origin_));
     }
     return others;
+}
+
+bool ProgramUnderX::WaitUntilStill(int timeoutMs) {
+    // Without a window manager only the program places its window, and it
+    // does so before it maps the window.
+    const int stillReadings = setup_.WindowManager.isEmpty() ? 1 : 10;
+    const std::string display = display_.toStdString();
+    const unsigned long window = window_.toULong();
+    std::optional<std::array<int, 4>> last;
+    std::vector<long> lastExtents;
+    int still = 0;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const auto client = WindowOnScreen(display, window);
+        const std::vector<long> extents = CardinalProperty(display, window, "_NET_FRAME_EXTENTS");
+        const bool framed = setup_.WindowManager.isEmpty() || extents.size() == 4;
+        still = client && framed && client == last && extents == lastExtents ? still + 1 : 1;
+        last = client;
+        lastExtents = extents;
+        if (client && framed && still >= stillReadings) {
+            const auto [left, top, width, height] = *client;
+            origin_ = {left, top};
+            size_ = {width, height};
+            // The extents are left, right, top, bottom.
+            frame_ = extents.empty() ? QMargins()
+                                     : QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+            return true;
+        }
+        QThread::msleep(50);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+QRect ProgramUnderX::WorkArea() const {
+    const std::vector<long> area = CardinalProperty(display_.toStdString(), 0, "_NET_WORKAREA");
+    if (area.size() < 4) return {{0, 0}, setup_.Size};
+    return {int(area[0]), int(area[1]), int(area[2]), int(area[3])};
 }
 
 bool ProgramUnderX::Xdotool(const QStringList& words) {

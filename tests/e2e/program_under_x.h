@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace orvandel {
 
@@ -14,13 +16,15 @@ namespace orvandel {
 // (xdotool) and watched through the server's own pixels. Both processes end
 // with the object.
 // The X screen the program runs on: its size, the font resolution its X
-// resources announce (0: none, as on a bare server), and environment
-// variables for the program such as QT_SCALE_FACTOR=2.
+// resources announce (0: none, as on a bare server), environment variables
+// for the program such as QT_SCALE_FACTOR=2, and the window manager that
+// runs there ("openbox", "icewm"; none on a bare server).
 struct XScreenSetup {
     QSize Size{1280, 1100};
     int XftDpi = 0;
-    QStringList Environment;
+    QStringList Environment{};
     long FileSizeLimit = 0;  // bytes the program may write to a file; 0 for no limit
+    QString WindowManager{};
 };
 
 class ProgramUnderX {
@@ -43,8 +47,24 @@ public:
 
     // The program's environment on this server, for helpers such as xclip.
     QProcessEnvironment Environment() const;
-    // The window's client area on the screen, in device pixels.
+    // The window's client area on the screen, in device pixels, as it was
+    // when the window was last found holding still.
     QRect ClientOnScreen() const { return {origin_, size_}; }
+    // The frame the window manager reports around it then (none without
+    // a window manager), and the client area with that frame.
+    const QMargins& Frame() const { return frame_; }
+    QRect FrameOnScreen() const { return ClientOnScreen().marginsAdded(frame_); }
+    // The part of the screen the window manager leaves to windows (its
+    // work area), the whole screen without one.
+    QRect WorkArea() const;
+    // The window's id, for xdotool commands such as windowmove.
+    const QString& WindowId() const { return window_; }
+
+    // Waits until the window manager, if one runs, has framed the window
+    // and the window's place and size have held still for a while; then
+    // ClientOnScreen and FrameOnScreen give them. False when the time runs
+    // out first.
+    bool WaitUntilStill(int timeoutMs = 10000);
 
     // Waits until a window with this title is shown (or, with shown false,
     // no longer shown); false when the time runs out first.
@@ -64,14 +84,20 @@ public:
 
 private:
     bool StartServer();
+    bool StartWindowManager();
     bool StartProgram();
 
     QProcess server_;
+    QProcess windowManager_;
+    // The window manager's home, so that no settings of the user's apply
+    // and none are written.
+    QTemporaryDir managerHome_;
     QProcess program_;
     QString display_;
     XScreenSetup setup_;
     QPoint origin_;
     QSize size_;
+    QMargins frame_;
     QString window_;
     QString problem_;
 };

@@ -88,7 +88,7 @@ protected:
         return red;
     }
 
-    ProgramUnderX program{XScreenSetup{{1366, 768}, 0, {}}};
+    ProgramUnderX program{XScreenSetup{.Size = {1366, 768}}};
     QRect area;
 };
 
@@ -185,8 +185,8 @@ TEST_P(ScaledScreen, TheDrawingAreaIsThePictureExactlyDoubled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScaledScreen,
-    ::testing::Values(Scaling{"ScaleFactorTwo", {{2400, 2100}, 0, {"QT_SCALE_FACTOR=2"}}},
-                      Scaling{"Desktop150Percent", {{2400, 2100}, 144, {}}}),
+    ::testing::Values(Scaling{"ScaleFactorTwo", {.Size = {2400, 2100}, .Environment = {"QT_SCALE_FACTOR=2"}}},
+                      Scaling{"Desktop150Percent", {.Size = {2400, 2100}, .XftDpi = 144}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A 1920 x 1080 laptop screen at 150 %, rounded to 2 device pixels per
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 // device pixel, as sharp as at 100 %. Client positions here are in device
 // pixels, so the drawing area's pixel (x, y) is at (8 + x, 8 + y).
 TEST(SharpLaptopScreen, TheDrawingAreaIsThePictureOneToOneAndEveryToolWorksInPicturePixels) {
-    ProgramUnderX program(XScreenSetup{{1920, 1080}, 144, {}});
+    ProgramUnderX program(XScreenSetup{.Size = {1920, 1080}, .XftDpi = 144});
     ASSERT_TRUE(program.Problem().isEmpty()) << program.Problem().toStdString();
     const auto shown = [](QPoint design) {
         return ScaledRect(QRect(design, QSize(1, 1)), 0.5).topLeft() * 2;
