@@ -5,14 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh runtime build package
-# The flags Debian builds its packages with, all hardening included; none
-# changes floating-point results.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
-cmake --preset package >/dev/null
-cmake --build --preset package -j "$(nproc)"
-cpack --preset package >/dev/null
+./scripts/build-package.sh build/package build
 ls build/orvandel_*.deb

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package with ./package.sh, unpacks it without installing
-# it, checks its files, runs its programs, and has lintian judge it.
-#   package_test.sh SOURCE_DIR FILE_LIST TEST_BUILD_CLI
+# Builds the Debian package in WORK_DIR, unpacks it without installing it,
+# checks its files, runs its programs, and has lintian judge it. It installs
+# nothing and leaves the checkout as it was, but for the test build.
+#   package_test.sh SOURCE_DIR TEST_BUILD_DIR WORK_DIR FILE_LIST TEST_BUILD_CLI
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/installed_checks.sh"
 
-source=$1 list=$2 test_cli=$3
-"$source/package.sh" >/dev/null
-deb=$(ls "$source"/build/orvandel_*_*.deb)
-[ "$(basename "$deb")" = "orvandel_1.0.0_$(dpkg --print-architecture).deb" ] || fail "package named $deb"
-
+source=$1 test_build=$2 work=$3 list=$4 test_cli=$5
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
+touch "$stage/started"
+
+rm -f "$work"/orvandel_*.deb
+"$source/scripts/build-package.sh" "$work/build" "$work" >/dev/null
+deb=$(ls "$work"/orvandel_*_*.deb)
+[ "$(basename "$deb")" = "orvandel_1.0.0_$(dpkg --print-architecture).deb" ] || fail "package named $deb"
 dpkg-deb -x "$deb" "$stage"
 check_file_list "$stage/usr" "$list" changelog.gz copyright
 check_desktop_files "$stage/usr"
@@ -32,4 +35,7 @@ done
 cmp -s "$stage/packaged.bmp" "$stage/tested.bmp" || fail "the packaged program draws another picture"
 
 lintian --fail-on error --info --pedantic --display-experimental "$deb" || fail "lintian"
+
+changed=$(find "$source" \( -path "$test_build" -o -path "$source/.git" \) -prune -o -newer "$stage/started" -print)
+[ -z "$changed" ] || fail "the checkout changed outside the test build: $changed"
 echo "package as expected"
