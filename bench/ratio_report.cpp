@@ -13,6 +13,17 @@ struct Target {
     double limit;  // name's time must stay within limit x yardstick's
 };
 
+// A target that a user waits on for its own sake, as a limit in seconds:
+// the tooltip's look-up must come faster than the user can notice.
+struct TimeLimit {
+    const char* name;
+    double seconds;
+};
+
+constexpr TimeLimit kTimeLimits[] = {
+    {"BM_PointLookup60", 1e-3},
+};
+
 // A part of a target's work measured alone, shown beside the target: the
 // least the target can cost while it does that part.
 struct Floor {
@@ -31,6 +42,8 @@ constexpr Target kTargets[] = {
     {"BM_FindAndRank60", "BM_FindLinear60", 0.01},
     {"BM_ShowCrossings60", "BM_FullPictureCopy", 10.0},
     {"BM_StepperStep60", "BM_FullPictureCopy", 20.0},
+    {"BM_StepperStepRegions60", "BM_StepperStep60", 4.0},
+    {"BM_StepperStepRegions60Again", "BM_StepperStep60", 1.5},
     {"BM_LineDragMove60", "BM_FullPictureCopy", 0.05},
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.08},
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 60.0},
@@ -60,23 +73,32 @@ Spread SpreadOf(const MeasuredTime& measured, const MeasuredTime& yardstick) {
 void PrintRatioReport(const std::map<std::string, MeasuredTime>& timesByName) {
     std::printf("\nratio: medians of the repetitions; spread: from the fastest repetition against the\n"
                 "slowest yardstick to the slowest against the fastest.\n");
-    std::printf("%-24s %-20s %10s %21s %10s  %s\n", "benchmark", "yardstick", "ratio", "spread", "limit", "");
+    std::printf("%-30s %-20s %10s %21s %10s  %s\n", "benchmark", "yardstick", "ratio", "spread", "limit", "");
     for (const Target& target : kTargets) {
         const auto measured = timesByName.find(target.name);
         const auto yardstick = timesByName.find(target.yardstick);
         if (measured == timesByName.end() || yardstick == timesByName.end()) continue;
         const double ratio = measured->second.Seconds / yardstick->second.Seconds;
         const Spread spread = SpreadOf(measured->second, yardstick->second);
-        std::printf("%-24s %-20s %10.3f %10.3f..%-9.3f %10.3f  %s\n", target.name, target.yardstick, ratio,
+        std::printf("%-30s %-20s %10.3f %10.3f..%-9.3f %10.3f  %s\n", target.name, target.yardstick, ratio,
                     spread.Low, spread.High, target.limit, ratio <= target.limit ? "within target" : "OVER TARGET");
         for (const Floor& floor : kFloors) {
             const auto part = timesByName.find(floor.name);
             if (std::string(floor.of) != target.name || part == timesByName.end()) continue;
             const Spread partSpread = SpreadOf(part->second, yardstick->second);
-            std::printf("%-24s %-20s %10.3f %10.3f..%-9.3f %10s  floor of the line above\n", floor.name,
+            std::printf("%-30s %-20s %10.3f %10.3f..%-9.3f %10s  floor of the line above\n", floor.name,
                         target.yardstick, part->second.Seconds / yardstick->second.Seconds, partSpread.Low,
                         partSpread.High, "");
         }
+    }
+    for (const TimeLimit& target : kTimeLimits) {
+        const auto measured = timesByName.find(target.name);
+        if (measured == timesByName.end()) continue;
+        const std::vector<double>& times = measured->second.Repetitions;
+        const double slowest = times.empty() ? measured->second.Seconds : *std::max_element(times.begin(), times.end());
+        std::printf("%-30s %-20s %9.3fms %20.3fms %8.3fms  %s\n", target.name, "(time in ms)",
+                    measured->second.Seconds * 1e3, slowest * 1e3, target.seconds * 1e3,
+                    measured->second.Seconds <= target.seconds ? "within target" : "OVER TARGET");
     }
 }
 

@@ -37,6 +37,11 @@ std::pair<double, double> Click(QWidget& label, QEvent::Type type) {
     return {Microseconds(start, handled), Microseconds(handled, Clock::now())};
 }
 
+// How a timed step finds the figure's regions: not shown, or shown and
+// laid out afresh for 60 (the first time the window draws the 60-gon), or
+// shown and held from the visit before.
+enum class Regions { Off, FirstVisit, LaterVisit };
+
 // One step of the stepper from 59 to 60 with "intersections" checked, in the
 // real window on the offscreen platform, whose screen is large enough for
 // the window at its design size: the press draws the 60-gon and refreshes the
@@ -44,12 +49,13 @@ std::pair<double, double> Click(QWidget& label, QEvent::Type type) {
 // not timed. The counters split the step into the press's handler (the
 // figure drawn and refreshed), the repaint after it, the release's handler
 // (the crossings) and the repaint after that.
-void BM_StepperStep60(benchmark::State& state) {
+void StepTo60(benchmark::State& state, Regions regions) {
     TForm1 form;
     form.ReportError = [&](const QString& message) { state.SkipWithError(message.toStdString().c_str()); };
     form.show();
     QApplication::processEvents();
     form.CheckBox1->setChecked(true);
+    form.CheckBox3->setChecked(regions != Regions::Off);
     QApplication::processEvents();
     Scene& scene = form.State();
     double pressHandler = 0;
@@ -61,6 +67,7 @@ void BM_StepperStep60(benchmark::State& state) {
         SetEdgeCount(scene, *form.Label1, *form.Label3, 59);
         DrawFigure(scene);
         RefreshAll(scene.Pictures);
+        if (regions == Regions::FirstVisit) scene.RegionMaps.Clear();
         QApplication::processEvents();
         state.ResumeTiming();
         const auto [pressed, pressedShown] = Click(*form.Label1, QEvent::MouseButtonPress);
@@ -79,8 +86,20 @@ void BM_StepperStep60(benchmark::State& state) {
     state.counters["release_repaint_us"] = perStep(releaseRepaint);
     if (form.PresentationScale() != 1) state.SkipWithError("the window is shown reduced");
     if (scene.Model.EdgeCount != 60 || !scene.CrossingsShown) state.SkipWithError("the click did not step to 60");
+    if (scene.Base.Regions != (regions != Regions::Off)) state.SkipWithError("the regions are not as asked");
 }
+
+void BM_StepperStep60(benchmark::State& state) { StepTo60(state, Regions::Off); }
 BENCHMARK(BM_StepperStep60)->Unit(benchmark::kMillisecond);
+
+// The same step with "regions" checked: the first time the window draws the
+// 60-gon, its regions are walked and laid on the pixels; on a later visit
+// the map is held.
+void BM_StepperStepRegions60(benchmark::State& state) { StepTo60(state, Regions::FirstVisit); }
+BENCHMARK(BM_StepperStepRegions60)->Unit(benchmark::kMillisecond);
+
+void BM_StepperStepRegions60Again(benchmark::State& state) { StepTo60(state, Regions::LaterVisit); }
+BENCHMARK(BM_StepperStepRegions60Again)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvandel

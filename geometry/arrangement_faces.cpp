@@ -298,6 +298,11 @@ void WalkFaces(const Arrangement& arrangement, OnFace onFace) {
 
 void CheckFaceEdgeCount(int n) { CheckIndex(n, kMinEdgeCount, kMaxFaceEdgeCount, "region edge count"); }
 
+// The unit circle's x runs up the picture and its y to the right.
+PrecisePoint OnPicture(const Point& p) {
+    return {static_cast<double>(kRadius * p.imag()), static_cast<double>(kRadius * p.real())};
+}
+
 }  // namespace
 
 // Building the arrangement takes about two fifths of the time, walking its
@@ -338,15 +343,22 @@ void ForEachArrangementFace(int n, const std::function<void(const ArrangementFac
         face.Sides = static_cast<int>(corners.size());
         face.Corners.resize(corners.size());
         for (int turn = 0; turn < faceClass.Size; ++turn) {
-            // The unit circle's x runs up the picture and its y to the right.
             std::transform(corners.begin(), corners.end(), face.Corners.begin(),
-                           [&](const Point& corner) {
-                               const Point turned = corner * arrangement.Vertex(turn);
-                               return PrecisePoint{static_cast<double>(kRadius * turned.imag()),
-                                                   static_cast<double>(kRadius * turned.real())};
-                           });
+                           [&](const Point& corner) { return OnPicture(corner * arrangement.Vertex(turn)); });
             visit(face);
         }
+    });
+}
+
+void ForEachArrangementFaceClass(int n, const std::function<void(const ArrangementFace&, int copies)>& visit) {
+    CheckFaceEdgeCount(n);
+    const Arrangement arrangement(n);
+    ArrangementFace face;
+    WalkFaces(arrangement, [&](const FaceClass& faceClass) {
+        face.Sides = static_cast<int>(faceClass.Edges.size());
+        face.Corners.clear();
+        for (const HalfEdge& edge : faceClass.Edges) face.Corners.push_back(OnPicture(arrangement.Start(edge)));
+        visit(face, faceClass.Size);
     });
 }
 

@@ -41,4 +41,11 @@ FaceCensus CountFaces(int n, const CensusProgress& progress = {});
 // Calls visit once for every region of the n-gon drawn with all diagonals.
 void ForEachArrangementFace(int n, const std::function<void(const ArrangementFace&)>& visit);
 
+// Calls visit once for every class of regions that the rotations of the
+// n-gon carry onto each other, with one region of the class and the number
+// of regions in it: the others are that region turned clockwise by 1, 2,
+// ..., copies - 1 central angles. The region is the one ForEachArrangementFace
+// visits first of its class.
+void ForEachArrangementFaceClass(int n, const std::function<void(const ArrangementFace&, int copies)>& visit);
+
 }  // namespace orvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -94,6 +95,10 @@ public:
     void StampEllipses(int width, int height, const PlacementMask& topLefts);
     // Fills with the brush colour, whatever the brush style.
     void FillRect(const TRect& r);
+    // Sets every pixel whose entry in indices (a byte a pixel, row by row,
+    // Width() a row) is not 0 to palette[entry]; pixels of entry 0 keep
+    // theirs. Fewer entries than pixels raise RangeError.
+    void PaintIndexed(std::span<const std::uint8_t> indices, const std::array<TColor, 256>& palette);
     // FillRect(r) less the pixels that Ellipse(box) with the current pen
     // paints, outline and interior: for a filled ellipse drawn next, which
     // covers them anyway.

@@ -107,4 +107,9 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     if (button && OnMouseUp) OnMouseUp(*button, at.x(), at.y());
 }
 
+void TPaintBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (OnMouseLeave) OnMouseLeave();
+}
+
 }  // namespace orvandel

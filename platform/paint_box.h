@@ -21,7 +21,8 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // smaller than the surface; the mouse events still give surface pixels.
 // OnPaint runs when the control is first shown, when Qt repaints it for its
 // own reasons, and after Invalidate. When the window loses the mouse during
-// a press, OnPressLost comes instead of the release.
+// a press, OnPressLost comes instead of the release. OnMouseLeave comes when
+// the pointer leaves the control.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(TMouseButton, int x, int y)> OnMouseUp;
     std::function<void()> OnPressLost;
+    std::function<void()> OnMouseLeave;
 
 protected:
     bool event(QEvent* event) override;
@@ -43,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void NoteDamage(const TRect& r);

@@ -1,8 +1,10 @@
 #include "platform/save_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -49,6 +51,13 @@ QString PictureFilter() {
 
 bool TSaveDialog::Execute(QWidget* parent) {
     QFileDialog dialog(parent);
+    // A native dialog takes no widgets of the program's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    //: A check box under the file's name: the picture is saved as the drawing area shows it.
+    auto* asShown = new QCheckBox(
+        QCoreApplication::translate("SaveDialog", "&as shown, with crossing markers and statistics"), &dialog);
+    asShown->setChecked(AsShown);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(asShown, grid->rowCount(), 0, 1, -1);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(Filter);
@@ -74,6 +83,7 @@ bool TSaveDialog::Execute(QWidget* parent) {
         const QString chosen = dialog.selectedFiles().constFirst();
         if (!IsBlankName(chosen, extensions)) {
             FileName = chosen;
+            AsShown = asShown->isChecked();
             return true;
         }
         QMessageBox::warning(&dialog, dialog.windowTitle(),

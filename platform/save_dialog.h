@@ -12,7 +12,9 @@ QString PictureFilter();
 
 // Asks the user for the name of a file to save. Tests put a double in its
 // place; the program's own asks with Qt's save dialog, which also asks before
-// an existing file is replaced and asks again when the name is blank.
+// an existing file is replaced and asks again when the name is blank. It is
+// Qt's own dialog on every desktop, for the check box it adds below the
+// file's name.
 class TSaveDialog {
 public:
     virtual ~TSaveDialog() = default;
@@ -25,6 +27,9 @@ public:
     QString FileName;
     // The folder the dialog opens in; empty for the current folder.
     QString InitialDir;
+    // The dialog's check box "as shown, with crossing markers and
+    // statistics": off at first, then as the user last left it.
+    bool AsShown = false;
 
     // True when the user confirmed a name, which is then in FileName.
     virtual bool Execute(QWidget* parent);

@@ -7,18 +7,21 @@
 
 namespace orvandel {
 
-void SaveBasePicture(const Scene& scene, const std::string& path) {
+void SavePicture(const QImage& pixels, const std::function<VectorPicture()>& shapes, const std::string& path) {
     const std::optional<PictureFormat> format = FormatOfFileName(path);
     if (!format) {
         throw CannotWrite(path, PictureFileTexts::tr("the name must end in .bmp, .png or .svg, which chooses the format"));
     }
-    const TBitmap& picture = scene.Pictures.BasePicture;
     if (*format != PictureFormat::Svg) {
-        WritePictureFile(picture.Image(), path, *format);
+        WritePictureFile(pixels, path, *format);
         return;
     }
-    const std::string document = SvgDocument(VectorBasePicture(scene.Model, scene.Base), picture.Width());
+    const std::string document = SvgDocument(shapes(), pixels.width());
     WriteWholeFile(QByteArrayView(document.data(), static_cast<qsizetype>(document.size())), path);
+}
+
+void SaveBasePicture(const Scene& scene, const std::string& path) {
+    SavePicture(scene.Pictures.BasePicture.Image(), [&] { return VectorBasePicture(scene.Model, scene.Base); }, path);
 }
 
 }  // namespace orvandel

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include <QImage>
+
+#include "platform/vector_picture.h"
 #include "render/scene.h"
 
 namespace orvandel {
 
-// Saves what BasePicture shows under the path, the file system's own bytes,
-// whole or not at all, in the format its extension names: BMP or PNG the
-// pixels, SVG the figure and the committed lines as vectors. Another
-// extension, or none, throws PictureFileError and writes nothing.
+// Saves a picture under the path, the file system's own bytes, whole or not
+// at all, in the format its extension names: BMP or PNG the pixels, SVG the
+// shapes, made only when asked for. Another extension, or none, throws
+// PictureFileError and writes nothing.
+void SavePicture(const QImage& pixels, const std::function<VectorPicture()>& shapes, const std::string& path);
+
+// What BasePicture shows: its pixels, or the figure, its regions and the
+// committed lines as vectors.
 void SaveBasePicture(const Scene& scene, const std::string& path);
 
 }  // namespace orvandel

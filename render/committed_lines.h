@@ -22,10 +22,12 @@ struct CommittedLine {
 // What BasePicture holds, as data: the figure's chord colour and the user's
 // lines in the order they were drawn, which live exactly as long as their
 // pixels; and the lines undone since, the most recent last, for redoing.
+// Regions says whether the figure's regions are filled.
 struct BaseContents {
     TColor ChordColour = clBlack;
     std::vector<CommittedLine> Lines;
     std::vector<CommittedLine> Undone;
+    bool Regions = false;
 };
 
 }  // namespace orvandel

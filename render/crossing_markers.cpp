@@ -83,10 +83,7 @@ TColor MultiplicityColor(std::uint8_t count) {
 // higher multiplicities over the lower. A wider pen (the rubber band may
 // leave one behind) makes dots reach past their boxes; they then go one by
 // one.
-void ShowCrossings(Scene& scene) {
-    const BusyScope busy(scene);
-    FindCrossings(scene.Crossings, scene.Model);
-    RankCrossings(scene.Crossings);
+void DrawCrossingMarkers(Scene& scene) {
     const RotationTable rotations = Rotations(scene.Model);
     const int n = scene.Model.EdgeCount;
     const CrossingTable& table = scene.Crossings;
@@ -120,6 +117,15 @@ void ShowCrossings(Scene& scene) {
         first = next;
     }
     scene.Pictures.DrawingArea->CopyBoxes(screen, kDotSize, kDotSize, allBoxes);
+    // Every crossing lies inside the circle.
+    if (table.CrossingCount > 0) NoteDrawnOverArea(scene.Pictures, kDiscBox);
+}
+
+void ShowCrossings(Scene& scene) {
+    const BusyScope busy(scene);
+    FindCrossings(scene.Crossings, scene.Model);
+    RankCrossings(scene.Crossings);
+    DrawCrossingMarkers(scene);
     scene.CrossingsShown = true;
 }
 

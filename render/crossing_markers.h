@@ -15,6 +15,10 @@ TColor MultiplicityColor(std::uint8_t count);
 // the drawing area. Nothing is restored first.
 void ShowCrossings(Scene& scene);
 
+// Draws the markers of the table as it stands, without a new search, on
+// ScreenPicture and on the drawing area, as ShowCrossings draws them.
+void DrawCrossingMarkers(Scene& scene);
+
 // The markers on screen, if any, no longer stand for a complete search of
 // the figure (it is being redrawn, or n is about to change), so statistics
 // wait for the next ShowCrossings. With ShowCrossings the one writer of

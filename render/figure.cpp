@@ -6,14 +6,12 @@
 #include "geometry/checked.h"
 #include "render/crossing_markers.h"
 #include "render/pictures.h"
+#include "render/region_fill.h"
 
 namespace orvandel {
 namespace {
 
 constexpr TColor kBackground = 0xE0E0E0;
-// The disc and the circle share the box of the circumcircle.
-constexpr TRect kDiscBox = {kCentre - kRadius, kCentre - kRadius, kCentre + kRadius + 1,
-                            kCentre + kRadius + 1};
 
 TRect DotBox(int x, int y) { return {x - 2, y - 2, x + 3, y + 3}; }
 
@@ -23,11 +21,12 @@ void DrawFigure(Scene& scene) {
     const BusyScope busy(scene);
     FillVertices(scene.Model);
     const TColor chordColour = PenColor(scene.Pen);
-    PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour);
-    scene.Base = BaseContents{chordColour, {}, {}};
+    const RegionMap* regions = scene.ShowRegions ? &scene.RegionMaps.For(scene.Model.EdgeCount) : nullptr;
+    PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour, regions);
+    scene.Base = BaseContents{chordColour, {}, {}, regions != nullptr};
 }
 
-void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour) {
+void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour, const RegionMap* regions) {
     TCanvas& canvas = target.Canvas();
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kBackground;
@@ -40,6 +39,7 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour)
     // circle drawn last paints over it.
     canvas.Brush.Color = clWhite;
     canvas.Ellipse(kDiscBox);
+    if (regions) canvas.PaintIndexed(regions->Sides, RegionPalette());
 
     // The chords go to the canvas as one set, which it paints faster than
     // line by line.

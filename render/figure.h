@@ -6,19 +6,22 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/rect.h"
+#include "render/region_map.h"
 #include "render/scene.h"
 
 namespace orvandel {
 
 // Refills the vertex table and draws the figure for the current n into
-// BasePicture: background, white disc, every chord in the pen colour, the
-// vertex and centre dots, and the circle. The committed lines go with their
-// pixels. The caller refreshes the screen.
+// BasePicture: background, white disc, the regions' fill when ShowRegions,
+// every chord in the pen colour, the vertex and centre dots, and the circle.
+// The committed lines go with their pixels. The caller refreshes the screen.
 void DrawFigure(Scene& scene);
 
 // The figure of the model's filled vertex table, its chords in chordColour,
-// over the whole of target.
-void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour);
+// over the whole of target; with regions, every region filled in the colour
+// of its number of sides under the chords, dots and circle.
+void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour,
+                 const RegionMap* regions = nullptr);
 
 // The one step that redraws the figure for everyone (reset, "repaint",
 // unchecking "intersections", a step of n): draws it anew and shows it

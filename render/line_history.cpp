@@ -19,6 +19,14 @@ std::optional<CommittedLine> MoveNewest(std::vector<CommittedLine>& from, std::v
 
 }  // namespace
 
+void PaintBaseContents(Scene& scene) {
+    const BaseContents& base = scene.Base;
+    TBitmap& picture = scene.Pictures.BasePicture;
+    PaintFigure(picture, scene.Model, base.ChordColour,
+                base.Regions ? &scene.RegionMaps.For(scene.Model.EdgeCount) : nullptr);
+    for (const CommittedLine& line : base.Lines) DrawCommittedLine(picture, line);
+}
+
 TRect CommitLine(Scene& scene, const CommittedLine& line) {
     scene.Base.Lines.push_back(line);
     scene.Base.Undone.clear();
@@ -33,9 +41,7 @@ std::optional<TRect> UndoLine(Scene& scene) {
     BaseContents& base = scene.Base;
     const std::optional<CommittedLine> undone = MoveNewest(base.Lines, base.Undone);
     if (!undone) return std::nullopt;
-    TBitmap& picture = scene.Pictures.BasePicture;
-    PaintFigure(picture, scene.Model, base.ChordColour);
-    for (const CommittedLine& line : base.Lines) DrawCommittedLine(picture, line);
+    PaintBaseContents(scene);
     return LineBounds(undone->X1, undone->Y1, undone->X2, undone->Y2);
 }
 

@@ -13,6 +13,11 @@ namespace orvandel {
 // box of the change, for the caller's refresh regions.
 TRect CommitLine(Scene& scene, const CommittedLine& line);
 
+// BasePicture drawn afresh from what Base says it holds: the figure, its
+// regions filled or not, and the committed lines in their order. The caller
+// refreshes the screen.
+void PaintBaseContents(Scene& scene);
+
 // Takes the newest committed line back: BasePicture becomes the figure and
 // the remaining lines drawn in their order, exactly as drawing them afresh
 // leaves it. The result is the box of the change, or nothing when no line

@@ -30,6 +30,13 @@ void FlushScreen(PictureSet& pictures) {
     if (!pictures.FlushRegion.Pending()) return;
     const TRect r = pictures.FlushRegion.Take();
     pictures.DrawingArea->CopyRect(r, pictures.ScreenPicture.Canvas(), r);
+    NoteDrawnOverArea(pictures, r);
+}
+
+void NoteDrawnOverArea(PictureSet& pictures, const TRect& r) {
+    for (std::optional<TRect>* overlay : {&pictures.OnArea.Statistics, &pictures.OnArea.Legend}) {
+        if (*overlay && !Intersection(r, **overlay).IsEmpty()) overlay->reset();
+    }
 }
 
 void RefreshAll(PictureSet& pictures) {
@@ -42,6 +49,7 @@ void RefreshAll(PictureSet& pictures) {
         pictures.FlushRegion.Take();
         pictures.DrawingArea->CopyRectThrough(restored, pictures.ScreenPicture.Canvas(),
                                               pictures.BasePicture.Canvas());
+        NoteDrawnOverArea(pictures, restored);
         return;
     }
     RestoreScreen(pictures);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "geometry/polygon_model.h"
 #include "platform/bitmap.h"
 #include "platform/pending_box.h"
@@ -11,6 +13,18 @@ namespace orvandel {
 // polygon's centre in the middle.
 inline constexpr int kAreaSize = 2 * kCentre + 1;
 inline constexpr TRect kFullRect{0, 0, kAreaSize, kAreaSize};
+// The box of the circumcircle: the figure's disc and circle share it, and
+// everything of the figure but its background lies inside it.
+inline constexpr TRect kDiscBox = {kCentre - kRadius, kCentre - kRadius, kCentre + kRadius + 1,
+                                   kCentre + kRadius + 1};
+
+// What the drawing area shows beyond what was copied there: the boxes
+// drawn straight onto it, each while it is there whole, that is, from its
+// drawing until pixels are copied or drawn over any part of it.
+struct AreaOverlays {
+    std::optional<TRect> Statistics;  // the statistics panel
+    std::optional<TRect> Legend;      // the regions' legend beside it
+};
 
 // The two off-screen pictures behind the drawing area and the pending
 // regions that move pixels one way: BasePicture -> ScreenPicture -> the
@@ -24,6 +38,7 @@ struct PictureSet {
     // What FlushScreen copies to: the drawing area's canvas on screen, or a
     // plain bitmap's when there is no window. Not owned.
     TCanvas* DrawingArea = nullptr;
+    AreaOverlays OnArea;
 };
 
 // Sizes both pictures to the drawing area.
@@ -39,6 +54,8 @@ void RestoreScreen(PictureSet& pictures);
 void RestoreScreenAroundEllipse(PictureSet& pictures, const TRect& box);
 void FlushScreen(PictureSet& pictures);
 void RefreshAll(PictureSet& pictures);
+// Something other than a flush drew onto the drawing area over r.
+void NoteDrawnOverArea(PictureSet& pictures, const TRect& r);
 // The drawing area's paint handler: shows ScreenPicture whole, without restoring.
 void PaintBox1Paint(PictureSet& pictures);
 

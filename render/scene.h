@@ -7,6 +7,7 @@
 #include "render/committed_lines.h"
 #include "render/pen.h"
 #include "render/pictures.h"
+#include "render/region_map_cache.h"
 
 namespace orvandel {
 
@@ -19,6 +20,10 @@ struct Scene {
     PictureSet Pictures;
     PenState Pen;
     BaseContents Base;  // BasePicture's figure and lines, as data
+    // Whether the figure is to be drawn with its regions filled; only the
+    // "regions" check box writes it. The maps its drawings take are kept.
+    bool ShowRegions = false;
+    RegionMapCache RegionMaps;
     bool Busy = false;  // the figure or the crossings are being drawn
     // The markers of a complete search are on screen. Written only by
     // ShowCrossings and ForgetCrossings.

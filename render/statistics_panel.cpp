@@ -15,9 +15,9 @@ constexpr int kOtherMultiplicities = 9;
 // than seven diagonals through it (Poonen and Rubinstein), so the row is
 // always 0 and the factor never shows; it stays as the panel has it.
 constexpr int kOtherMultiplicitiesFactor = 9;
-// The frame, two pixels wide, covers the panel's last columns; text ends
+// The frame, two pixels wide, covers the box's last columns; text ends
 // before them with a pixel to spare.
-constexpr int kTextRight = kStatisticsPanel.Right - 3;
+constexpr int kTextInset = 3;
 // A label keeps this far from the value on its row, so the two never read
 // as one.
 constexpr int kLabelValueGap = 6;
@@ -26,6 +26,11 @@ constexpr int kLabelValueGap = 6;
 // is a word, as it stands where it is a number or a sign.
 std::string ShownLabel(const std::string& label) {
     return QCoreApplication::translate("StatisticsPanel", label.c_str()).toStdString();
+}
+
+const Panel& TheStatisticsPanel() {
+    static const Panel panel{kStatisticsPanel, kStatisticsValueRight, {}};
+    return panel;
 }
 
 }  // namespace
@@ -42,17 +47,20 @@ TFont StatisticsFont() {
 // metrics), runs into the right frame, and a translated label may run into
 // its value; a label too wide for its room is drawn a pixel smaller at a
 // time, at its own place, until it fits.
-TFont LabelFont(const StatisticsRow& row) {
+TFont LabelFont(const Panel& panel, const StatisticsRow& row) {
     TFont font = StatisticsFont();
-    const int right = row.Value ? ValueLeft(*row.Value) - kLabelValueGap : kTextRight;
+    const int right = row.Value ? ValueLeft(panel, *row.Value) - kLabelValueGap : panel.Box.Right - kTextInset;
     while (font.Height > 1 && row.LabelX + TextWidth(font, row.Label) > right) --font.Height;
     return font;
 }
 
-int ValueLeft(std::int32_t value) {
-    return kStatisticsValueRight -
-           CheckedNarrow<std::uint16_t>(TextWidth(StatisticsFont(), IntToStr(value)), "text width");
+TFont LabelFont(const StatisticsRow& row) { return LabelFont(TheStatisticsPanel(), row); }
+
+int ValueLeft(const Panel& panel, std::int32_t value) {
+    return panel.ValueRight - CheckedNarrow<std::uint16_t>(TextWidth(StatisticsFont(), IntToStr(value)), "text width");
 }
+
+int ValueLeft(std::int32_t value) { return ValueLeft(TheStatisticsPanel(), value); }
 
 Tally TallyCrossings(const CrossingTable& table) {
     Tally tally{};
@@ -101,27 +109,36 @@ std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene, PanelSurface 
     return rows;
 }
 
-void DrawStatisticsPanel(Scene& scene, PanelSurface surface) {
-    if (!scene.CrossingsShown) return;
-    const std::vector<StatisticsRow> rows = ShownStatisticsRows(scene, surface);
-    TCanvas& area = *scene.Pictures.DrawingArea;
+// The frame's outer ring runs through the box's right column and bottom
+// row, which the box itself leaves out.
+TRect PanelExtent(const Panel& panel) {
+    return {panel.Box.Left, panel.Box.Top, panel.Box.Right + 1, panel.Box.Bottom + 1};
+}
 
+void DrawPanel(TCanvas& area, const Panel& panel) {
     area.Brush.Color = clWhite;
     area.Brush.Style = TBrushStyle::bsSolid;
-    area.FillRect(kStatisticsPanel);
+    area.FillRect(panel.Box);
 
     area.Pen.Width = 2;
     area.Pen.Color = clBlack;
-    area.Frame(kStatisticsPanel.Left, kStatisticsPanel.Top, kStatisticsPanel.Right,
-               kStatisticsPanel.Bottom);
+    area.Frame(panel.Box.Left, panel.Box.Top, panel.Box.Right, panel.Box.Bottom);
 
     area.Brush.Style = TBrushStyle::bsClear;
-    for (const StatisticsRow& row : rows) {
-        area.Font = LabelFont(row);
+    for (const StatisticsRow& row : panel.Rows) {
+        area.Font = LabelFont(panel, row);
         area.TextOut(row.LabelX, row.Y, row.Label);
         area.Font = StatisticsFont();
-        if (row.Value) area.TextOut(ValueLeft(*row.Value), row.Y, IntToStr(*row.Value));
+        if (row.Value) area.TextOut(ValueLeft(panel, *row.Value), row.Y, IntToStr(*row.Value));
     }
+}
+
+bool DrawStatisticsPanel(Scene& scene, PanelSurface surface) {
+    if (!scene.CrossingsShown) return false;
+    const Panel panel{kStatisticsPanel, kStatisticsValueRight, ShownStatisticsRows(scene, surface)};
+    DrawPanel(*scene.Pictures.DrawingArea, panel);
+    scene.Pictures.OnArea.Statistics = PanelExtent(panel);
+    return true;
 }
 
 }  // namespace orvandel

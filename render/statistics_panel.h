@@ -34,12 +34,30 @@ struct StatisticsRow {
     std::optional<std::int32_t> Value;
 };
 
+// A box drawn straight onto the drawing area in the panel's style: white,
+// framed in black two pixels wide, its rows' values ending at ValueRight.
+// The statistics panel is one; the regions' legend beside it another.
+struct Panel {
+    TRect Box;
+    int ValueRight;
+    std::vector<StatisticsRow> Rows;
+};
+
 // The font a row's label is drawn in: the panel's own, or smaller for a
-// label too wide for the panel or running into its value.
+// label too wide for its box or running into its value; without a panel
+// named, the statistics panel's.
+TFont LabelFont(const Panel& panel, const StatisticsRow& row);
 TFont LabelFont(const StatisticsRow& row);
 
-// Where a row's value begins, right-aligned to end at x = 790.
+// Where a row's value begins, right-aligned to end at the value column;
+// without a panel named, at x = 790.
+int ValueLeft(const Panel& panel, std::int32_t value);
 int ValueLeft(std::int32_t value);
+
+// Fills and frames the box on the canvas and draws its rows.
+void DrawPanel(TCanvas& area, const Panel& panel);
+// The pixels DrawPanel paints: the box and its frame.
+TRect PanelExtent(const Panel& panel);
 
 // Where the panel is shown. Its last line, at kClosingLineY, tells how to
 // close it on the screen; a picture file has nothing to close, so it goes
@@ -55,7 +73,8 @@ std::vector<StatisticsRow> StatisticsRows(const Scene& scene, PanelSurface surfa
 std::vector<StatisticsRow> ShownStatisticsRows(const Scene& scene, PanelSurface surface = PanelSurface::Screen);
 
 // The statistics button: when the markers of a complete search are shown,
-// draws the panel straight onto the drawing area; otherwise does nothing.
-void DrawStatisticsPanel(Scene& scene, PanelSurface surface = PanelSurface::Screen);
+// draws the panel straight onto the drawing area and returns true;
+// otherwise does nothing and returns false.
+bool DrawStatisticsPanel(Scene& scene, PanelSurface surface = PanelSurface::Screen);
 
 }  // namespace orvandel

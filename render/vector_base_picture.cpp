@@ -1,6 +1,7 @@
 #include "render/vector_base_picture.h"
 
 #include "render/vector_figure.h"
+#include "render/vector_regions.h"
 
 namespace orvandel {
 namespace {
@@ -19,7 +20,9 @@ VectorPoint LineEnd(const PolygonModel& model, std::int16_t x, std::int16_t y) {
 }  // namespace
 
 VectorPicture VectorBasePicture(const PolygonModel& model, const BaseContents& contents) {
-    VectorPicture picture = VectorFigure(model.EdgeCount, contents.ChordColour);
+    VectorPicture picture = VectorGround(model.EdgeCount);
+    if (contents.Regions) AddVectorRegions(picture, model.EdgeCount);
+    AddVectorChordsAndDots(picture, model.EdgeCount, contents.ChordColour);
     for (const CommittedLine& line : contents.Lines) {
         picture.Shapes.emplace_back(VectorLine{LineEnd(model, line.X1, line.Y1), LineEnd(model, line.X2, line.Y2),
                                                static_cast<double>(line.Width), line.Colour});

@@ -7,9 +7,10 @@
 namespace orvandel {
 
 // What BasePicture shows, as shapes: the figure of the model's n with its
-// chords in the colour they were drawn in, and the user's lines over it in
-// their order, colours and widths. An end on a vertex's pixel is put on the
-// vertex's exact position, where the figure's chords meet.
+// regions filled when they are, its chords in the colour they were drawn
+// in, and the user's lines over it in their order, colours and widths. An
+// end on a vertex's pixel is put on the vertex's exact position, where the
+// figure's chords meet.
 VectorPicture VectorBasePicture(const PolygonModel& model, const BaseContents& contents);
 
 }  // namespace orvandel

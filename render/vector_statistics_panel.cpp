@@ -20,8 +20,8 @@ VectorText TextAt(int x, int y, const std::string& text, const TFont& font, bool
 
 }  // namespace
 
-void AddVectorStatisticsPanel(VectorPicture& picture, const std::vector<StatisticsRow>& rows) {
-    const TRect& box = kStatisticsPanel;
+void AddVectorPanel(VectorPicture& picture, const Panel& panel) {
+    const TRect& box = panel.Box;
     picture.Shapes.emplace_back(VectorRect{static_cast<double>(box.Left), static_cast<double>(box.Top),
                                            static_cast<double>(box.Right), static_cast<double>(box.Bottom),
                                            clWhite, std::nullopt, 1});
@@ -29,12 +29,16 @@ void AddVectorStatisticsPanel(VectorPicture& picture, const std::vector<Statisti
                                            box.Right + kPixelMiddle, box.Bottom + kPixelMiddle,
                                            std::nullopt, clBlack, kFrameWidth});
     const TFont valueFont = StatisticsFont();
-    for (const StatisticsRow& row : rows) {
-        picture.Shapes.emplace_back(TextAt(row.LabelX, row.Y, row.Label, LabelFont(row), false));
+    for (const StatisticsRow& row : panel.Rows) {
+        picture.Shapes.emplace_back(TextAt(row.LabelX, row.Y, row.Label, LabelFont(panel, row), false));
         if (row.Value) {
-            picture.Shapes.emplace_back(TextAt(kStatisticsValueRight, row.Y, IntToStr(*row.Value), valueFont, true));
+            picture.Shapes.emplace_back(TextAt(panel.ValueRight, row.Y, IntToStr(*row.Value), valueFont, true));
         }
     }
+}
+
+void AddVectorStatisticsPanel(VectorPicture& picture, const std::vector<StatisticsRow>& rows) {
+    AddVectorPanel(picture, {kStatisticsPanel, kStatisticsValueRight, rows});
 }
 
 }  // namespace orvandel

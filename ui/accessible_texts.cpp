@@ -47,8 +47,12 @@ void TForm1::DescribeControls() {
     if (!scene.Base.Lines.empty()) area += tr(", lines of your own: %1").arg(scene.Base.Lines.size());
     if (scene.CrossingsShown) area += tr(", crossing points marked");
     if (lens_.MagnifierOn) area += tr(", magnifier lens at %1, %2").arg(lens_.LensX).arg(lens_.LensY);
+    //: What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.
+    if (!pointHover_.Text().isEmpty()) area += tr("; under the pointer: %1").arg(QString(pointHover_.Text()).replace('\n', "; "));
     Describe(*PaintBox1, tr("drawing area"), area);
-    Describe(*Label1, tr("edges"), Label1->text());
+    //: The digits typed in for the number of edges, before Enter.
+    Describe(*Label1, tr("edges"),
+             typed_->Active() ? tr("typing %1: Enter goes there, Escape cancels").arg(typed_->Digits()) : Label1->text());
     Describe(*Label3, tr("angle"), tr("%1 degrees").arg(Label3->text()));
     Describe(*PaintBox2, tr("pen color"), NameAt(kPaletteNames, scene.Pen.PenColorIndex));
     Describe(*PaintBox3, tr("pen width"), NameAt(kWidthNames, scene.Pen.PenWidthChoice - 1));

@@ -91,9 +91,24 @@ void EdgeCountStepper::Label1MouseUp() {
     if (intersections_.isChecked()) ShowCrossings(scene_);
 }
 
-void EdgeCountStepper::Label1MouseEnter() { edgeCountLabel_.SetColor(kHoverColor); }
+void EdgeCountStepper::Label1MouseEnter() {
+    pointerOverLabel_ = true;
+    ShowLabelColour();
+}
 
-void EdgeCountStepper::Label1MouseLeave() { edgeCountLabel_.SetColor(clYellow); }
+void EdgeCountStepper::Label1MouseLeave() {
+    pointerOverLabel_ = false;
+    ShowLabelColour();
+}
+
+void EdgeCountStepper::ShowLabelColour() { edgeCountLabel_.SetColor(pointerOverLabel_ ? kHoverColor : clYellow); }
+
+void EdgeCountStepper::GoTo(std::uint8_t n) {
+    if (scene_.Busy) return;
+    ForgetCrossings(scene_);
+    if (StepTo(n)) RedrawFigure(scene_);
+    if (intersections_.isChecked()) ShowCrossings(scene_);
+}
 
 // The release will not come, so the press ends here as the release would
 // end it: what was stepped stays and the crossings for it are shown. The

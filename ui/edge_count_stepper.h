@@ -30,6 +30,14 @@ public:
     void Label1MouseLeave();
     // The window lost the mouse while a button was held on the label.
     void Label1PressLost();
+    // Goes to n as a press and its release would step there, n itself
+    // chosen rather than the next one: the figure for n is drawn, and its
+    // crossings shown when "intersections" is checked. "integer angles"
+    // plays no part.
+    void GoTo(std::uint8_t n);
+    // Gives the label the colour the pointer's place gives it: orange over
+    // it, yellow elsewhere.
+    void ShowLabelColour();
 
     StepMode Mode() const { return mode_; }
 
@@ -45,6 +53,7 @@ private:
     const QCheckBox& intersections_;
     const QCheckBox& integerAngles_;
     StepMode mode_ = StepMode::Idle;
+    bool pointerOverLabel_ = false;
 };
 
 // The next n up or down from n, or n itself at the end of the range. With

@@ -83,6 +83,7 @@ void ToggleMagnifier(Scene& scene, LensState& lens, TCanvas& switchCanvas) {
         DrawLens(scene, lens);
     } else {
         scene.Pictures.DrawingArea->Draw(0, 0, scene.Pictures.BasePicture);
+        NoteDrawnOverArea(scene.Pictures, kFullRect);
     }
 }
 

@@ -56,4 +56,11 @@ void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction a
     }
 }
 
+void RedrawLens(Scene& scene, LensState& lens) {
+    const int s = ZoomFactor(lens);
+    lens.LensX = HeldCentre(lens.LensX, s);
+    lens.LensY = HeldCentre(lens.LensY, s);
+    DrawLens(scene, lens);
+}
+
 }  // namespace orvandel

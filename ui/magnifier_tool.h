@@ -11,4 +11,9 @@ namespace orvandel {
 // held within the range where the lens's 16-bit arithmetic fits.
 void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction action);
 
+// Draws the lens again where it stands, for what wiped it outside a drag.
+// A zoom picked since the lens was dragged far out may not reach that far:
+// the centre is then held within its range, as the next drag move would.
+void RedrawLens(Scene& scene, LensState& lens);
+
 }  // namespace orvandel

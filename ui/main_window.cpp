@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,11 +17,15 @@
 #include "render/crossing_markers.h"
 #include "render/figure.h"
 #include "render/pictures.h"
+#include "render/region_fill.h"
+#include "render/region_legend.h"
+#include "render/shown_picture.h"
 #include "render/statistics_panel.h"
 #include "ui/edge_count.h"
 #include "ui/magnifier_controls.h"
 #include "ui/magnifier_tool.h"
 #include "ui/pen_pickers.h"
+#include "ui/picture_as_shown.h"
 
 namespace orvandel {
 namespace {
@@ -97,6 +102,8 @@ TForm1::TForm1(QWidget* parent)
     fit_ = std::make_unique<WindowFit>(*this, *presentation_, [this](double scale) { SetPresentationScale(scale); });
     stepper_ = std::make_unique<EdgeCountStepper>(*scene_, *Timer1, *Label1, *Label3, *CheckBox1,
                                                   *CheckBox2);
+    typed_ = std::make_unique<TypedEdgeCount>(*Label1, *stepper_, *scene_);
+    qApp->installEventFilter(this);
     ConnectHandlers();
     ConnectKeys();
     FormCreate();
@@ -142,6 +149,8 @@ void TForm1::CreateControls() {
 
     //: Check box: the edge count visits only the n whose angle 360/n is a whole number.
     CheckBox2 = MakeCheckBox(this, 1024, 352, 129, 17, tr("integer angles"));
+    //: Check box: the figure's regions filled in the colour of their number of sides.
+    CheckBox3 = MakeCheckBox(this, 1024, 384, 121, 17, tr("regions"));
     Label8 = MakeCaption(this, 1024, 448, 52, 16, tr("magnifier"));
     EnlBox = MakePicker(this, 1024, 472, 105, 25);
     magnBox = MakePicker(this, 1024, 512, 105, 105);
@@ -163,7 +172,8 @@ void TForm1::CreateControls() {
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, CheckBox2);
-    setTabOrder(CheckBox2, BitBtn4);
+    setTabOrder(CheckBox2, CheckBox3);
+    setTabOrder(CheckBox3, BitBtn4);
 }
 
 void TForm1::ConnectHandlers() {
@@ -176,35 +186,54 @@ void TForm1::ConnectHandlers() {
     connect(BitBtn3, &QPushButton::clicked, this, guard(&TForm1::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, guard(&TForm1::BitBtn4Click));
     connect(CheckBox1, &QCheckBox::toggled, this, guard(&TForm1::CheckBox1Click));
+    connect(CheckBox3, &QCheckBox::toggled, this, guard(&TForm1::CheckBox3Click));
 
     EdgeCountStepper& stepper = *stepper_;
-    connect(Timer1, &QTimer::timeout, this, [this, &stepper] { Guarded([&] { stepper.Timer1Timer(); }); });
+    // A tick steps only while a press holds the edge count, which took the
+    // point hover away; the tick that stops the timer after the release
+    // leaves it be.
+    connect(Timer1, &QTimer::timeout, this, [this, &stepper] { Guarded([&] { stepper.Timer1Timer(); }, true); });
     Label1->OnMouseDown = [this, &stepper](TMouseButton button) {
         Guarded([&] { stepper.Label1MouseDown(button); });
     };
     Label1->OnMouseUp = [this, &stepper](TMouseButton) { Guarded([&] { stepper.Label1MouseUp(); }); };
-    Label1->OnMouseEnter = [this, &stepper] { Guarded([&] { stepper.Label1MouseEnter(); }); };
-    Label1->OnMouseLeave = [this, &stepper] { Guarded([&] { stepper.Label1MouseLeave(); }); };
+    Label1->OnMouseEnter = [this, &stepper] {
+        Guarded([&] {
+            stepper.Label1MouseEnter();
+            typed_->KeepLook();
+        });
+    };
+    Label1->OnMouseLeave = [this, &stepper] {
+        Guarded([&] {
+            stepper.Label1MouseLeave();
+            typed_->KeepLook();
+        });
+    };
     Label1->OnPressLost = [this, &stepper] { Guarded([&] { stepper.Label1PressLost(); }); };
 
-    PaintBox1->OnPaint = [this] { Guarded([this] { PaintBox1Paint(scene_->Pictures); }); };
+    PaintBox1->OnPaint = [this] { Guarded([this] { PaintBox1Paint(scene_->Pictures); }, true); };
     PaintBox1->OnMouseDown = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseDown(); }); };
-    PaintBox1->OnMouseMove = [this](int x, int y) { Guarded([&] { PaintBox1MouseMove(x, y); }); };
+    PaintBox1->OnMouseMove = [this](int x, int y) { Guarded([&] { PaintBox1MouseMove(x, y); }, true); };
+    PaintBox1->OnMouseLeave = [this] { Guarded([this] { PaintBox1MouseLeave(); }, true); };
     PaintBox1->OnMouseUp = [this](TMouseButton, int, int) { Guarded([this] { PaintBox1MouseUp(); }); };
     PaintBox1->OnPressLost = [this] { Guarded([this] { PaintBox1PressLost(); }); };
 
-    PaintBox2->OnPaint = guard(&TForm1::PaintBox2Paint);
+    const auto paint = [this](void (TForm1::*handler)()) {
+        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }, true); };
+    };
+    PaintBox2->OnPaint = paint(&TForm1::PaintBox2Paint);
     PaintBox2->OnMouseDown = [this](TMouseButton, int x, int y) { Guarded([&] { PaintBox2MouseDown(x, y); }); };
-    PaintBox3->OnPaint = guard(&TForm1::PaintBox3Paint);
+    PaintBox3->OnPaint = paint(&TForm1::PaintBox3Paint);
     PaintBox3->OnMouseDown = [this](TMouseButton, int, int y) { Guarded([&] { PaintBox3MouseDown(y); }); };
-    EnlBox->OnPaint = guard(&TForm1::EnlBoxPaint);
+    EnlBox->OnPaint = paint(&TForm1::EnlBoxPaint);
     EnlBox->OnMouseDown = [this](TMouseButton, int x, int) { Guarded([&] { EnlBoxMouseDown(x); }); };
-    magnBox->OnPaint = guard(&TForm1::magnBoxPaint);
+    magnBox->OnPaint = paint(&TForm1::magnBoxPaint);
     magnBox->OnMouseDown = [this](TMouseButton, int, int) { Guarded([this] { magnBoxMouseDown(); }); };
 }
 
-void TForm1::Guarded(const std::function<void()>& handler) {
+void TForm1::Guarded(const std::function<void()>& handler, bool keepsPointHover) {
     try {
+        if (!keepsPointHover) LeavePoint();
         handler();
     } catch (const std::exception& error) {
         ReportError(QString::fromStdString(error.what()));
@@ -229,9 +258,26 @@ void TForm1::CheckBox1Click() {
     }
 }
 
+// The fill lies under everything else, so the markers, the lens, the
+// user's lines and the panel stay as they were.
+void TForm1::CheckBox3Click() {
+    const AreaOverlays shown = scene_->Pictures.OnArea;
+    scene_->ShowRegions = CheckBox3->isChecked();
+    RefillRegions(*scene_);
+    ShowBaseChange(kDiscBox);
+    if (shown.Statistics) BitBtn4Click();
+}
+
+// The picture as shown is taken before the dialog opens: uncovering the
+// drawing area repaints it from ScreenPicture, without the panel.
 void TForm1::BitBtn1Click() {
+    const ShownPicture shown = PictureAsShown(PaintBox1->Surface(), *scene_, lens_);
     if (!SaveDialog1->Execute(this)) return;
-    SaveBasePicture(*scene_, NativePathOf(SaveDialog1->FileName));
+    if (SaveDialog1->AsShown) {
+        SaveShownPicture(*scene_, shown, NativePathOf(SaveDialog1->FileName));
+    } else {
+        SaveBasePicture(*scene_, NativePathOf(SaveDialog1->FileName));
+    }
     SaveDialog1->InitialDir = QFileInfo(SaveDialog1->FileName).absolutePath();
 }
 
@@ -239,12 +285,18 @@ void TForm1::BitBtn2Click() {
     QGuiApplication::clipboard()->setImage(scene_->Pictures.BasePicture.Image());
 }
 
+void TForm1::CopyAsShown() {
+    QGuiApplication::clipboard()->setImage(PictureAsShown(PaintBox1->Surface(), *scene_, lens_).Pixels);
+}
+
 void TForm1::BitBtn3Click() {
     RedrawFigure(*scene_);
     if (CheckBox1->isChecked()) ShowCrossings(*scene_);
 }
 
-void TForm1::BitBtn4Click() { DrawStatisticsPanel(*scene_); }
+void TForm1::BitBtn4Click() {
+    if (DrawStatisticsPanel(*scene_)) DrawRegionLegend(*scene_);
+}
 
 void TForm1::DrawingAreaTool(ToolAction action) {
     if (lens_.MagnifierOn) {
@@ -262,9 +314,16 @@ void TForm1::PaintBox1MouseMove(int x, int y) {
     pointer_.MouseX = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
     pointer_.MouseY = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
     DrawingAreaTool(ToolAction::Move);
+    if (MouseHeld() || lens_.MagnifierOn) {
+        LeavePoint();
+    } else {
+        HoverPoint(x, y);
+    }
 }
 
 void TForm1::PaintBox1MouseUp() { DrawingAreaTool(ToolAction::Release); }
+
+void TForm1::PaintBox1MouseLeave() { LeavePoint(); }
 
 // A line is committed only by a release the user made: without one the drag
 // is dropped, the screen shows what it showed before the press and, with
@@ -299,6 +358,21 @@ void TForm1::EnlBoxMouseDown(int x) { PickZoom(EnlBox->Canvas(), lens_, x); }
 void TForm1::magnBoxPaint() { PaintMagnifierSwitch(magnBox->Canvas(), lens_); }
 
 void TForm1::magnBoxMouseDown() { ToggleMagnifier(*scene_, lens_, magnBox->Canvas()); }
+
+// A press anywhere in the window, or the window losing the keyboard, ends
+// the typing of n without going there.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && typed_->Active()) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) typed_->Cancel();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) typed_->Cancel();
+}
 
 void TForm1::paintEvent(QPaintEvent* event) {
     FormPaint();

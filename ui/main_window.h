@@ -18,7 +18,9 @@
 #include "ui/edge_count_stepper.h"
 #include "ui/line_tool.h"
 #include "ui/magnifier_lens.h"
+#include "ui/point_hover.h"
 #include "ui/pointer_state.h"
+#include "ui/typed_edge_count.h"
 #include "ui/window_fit.h"
 
 namespace orvandel {
@@ -37,13 +39,14 @@ public:
 
     Scene& State() { return *scene_; }
     EdgeCountStepper& Stepper() { return *stepper_; }
+    const TypedEdgeCount& TypedN() const { return *typed_; }
 
     // Shows an error to the user; a message box unless a test replaces it.
     std::function<void(const QString&)> ReportError;
 
     TPaintBox* PaintBox1;       // the drawing area: line tool, or lens in magnifier mode
     TLabel* Label5;             // caption "save image to"
-    QPushButton* BitBtn1;       // "file": saves BasePicture through SaveDialog1
+    QPushButton* BitBtn1;       // "file": saves BasePicture, or the picture as shown, through SaveDialog1
     QPushButton* BitBtn2;       // "clipboard": copies BasePicture
     QPushButton* BitBtn3;       // "repaint": redraws the figure, then the crossings if checked
     QPushButton* BitBtn4;       // "statistics": draws the panel over the drawing area
@@ -53,6 +56,7 @@ public:
     TLabel* Label4;             // caption "angle"
     TLabel* Label3;             // the central angle 360/n
     QCheckBox* CheckBox2;       // "integer angles": the stepper visits only n dividing 360
+    QCheckBox* CheckBox3;       // "regions": fills the figure's regions by their number of sides
     TLabel* Label8;             // caption "magnifier"
     TPaintBox* EnlBox;          // the magnifier's zoom strip, x2 x5 x10
     TPaintBox* magnBox;         // the magnifier's on/off switch
@@ -66,15 +70,20 @@ public:
 
     void SpeedButton1Click();
     void CheckBox1Click();
+    void CheckBox3Click();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    // Ctrl+Shift+C: the picture as the drawing area shows it, markers and
+    // panel included, to the clipboard.
+    void CopyAsShown();
 
     void PaintBox1MouseDown();
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseUp();
     void PaintBox1PressLost();
+    void PaintBox1MouseLeave();
     void PaintBox2Paint();
     void PaintBox2MouseDown(int x, int y);
     void PaintBox3Paint();
@@ -89,6 +98,7 @@ public:
     const PointerState& Pointer() const { return pointer_; }
     const LineToolState& Line() const { return line_; }
     const LensState& Lens() const { return lens_; }
+    const PointHover& Hover() const { return pointHover_; }
 
     // Whether the mouse holds a line drag, the lens or the edge count; the
     // keys but Escape and quitting wait until it is let go.
@@ -104,6 +114,8 @@ public:
     void SetPresentationScale(double scale);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -116,15 +128,27 @@ private:
     void ConnectKeys();
     void DescribeControls();
     void ShowLineHistoryStep(const std::optional<TRect>& changed);
+    void ShowBaseChange(const TRect& changed);
+    // The point under the pointer: described, and highlighted or taken away,
+    // with what its box wiped drawn again.
+    void HoverPoint(int x, int y);
+    void LeavePoint();
+    void RedrawAfterHover(const AreaOverlays& shownBefore, const std::optional<TRect>& changed);
+    void ShowPointText();
     void FormPaint();
     void FrameControl(const QWidget& control);
-    void Guarded(const std::function<void()>& handler);
+    // Runs a handler guarded. Unless it keeps the point hover (the drawing
+    // area's own moves and the paint handlers), the highlight of the point
+    // under the pointer goes first, so the handler finds the screen without it.
+    void Guarded(const std::function<void()>& handler, bool keepsPointHover = false);
 
     std::unique_ptr<Scene> scene_;
+    PointHover pointHover_{*scene_};
     PointerState pointer_;
     LineToolState line_;
     LensState lens_;
     std::unique_ptr<EdgeCountStepper> stepper_;
+    std::unique_ptr<TypedEdgeCount> typed_;
     TBitmap formSurface_;
     std::unique_ptr<WindowPresentation> presentation_;
     std::unique_ptr<WindowFit> fit_;

@@ -4,6 +4,7 @@
 #include "render/crossing_markers.h"
 #include "render/line_history.h"
 #include "render/pictures.h"
+#include "ui/magnifier_tool.h"
 #include "ui/main_window.h"
 
 namespace orvandel {
@@ -13,21 +14,25 @@ QString KeyName(const QKeySequence& keys) { return keys.toString(QKeySequence::N
 
 }  // namespace
 
-// An undone or redone line changes BasePicture within its box only: the
-// screen follows as after the release that committed it, the markers drawn
-// again when they are on. The lens, or the mark of the vertex under the
-// pointer, is drawn again where the box wiped it.
+// An undone or redone line changes BasePicture within its box only, and
+// the screen follows as after the release that committed it.
 void TForm1::ShowLineHistoryStep(const std::optional<TRect>& changed) {
-    if (!changed) return;
+    if (changed) ShowBaseChange(*changed);
+}
+
+// BasePicture changed within a box: the screen shows the change, the
+// markers are drawn again when they are shown, and the lens, or the mark of
+// the vertex under the pointer, is drawn again where the box wiped it.
+void TForm1::ShowBaseChange(const TRect& changed) {
     PictureSet& pictures = scene_->Pictures;
-    AddRestoreRect(pictures, *changed);
+    AddRestoreRect(pictures, changed);
     RestoreScreen(pictures);
     FlushScreen(pictures);
-    if (CheckBox1->isChecked()) ShowCrossings(*scene_);
+    if (scene_->CrossingsShown) DrawCrossingMarkers(*scene_);
     if (lens_.MagnifierOn) {
-        DrawLens(*scene_, lens_);
+        RedrawLens(*scene_, lens_);
     } else if (line_.HoverVertex != 0 &&
-               !Intersection(*changed, VertexBox(scene_->Model, line_.HoverVertex)).IsEmpty()) {
+               !Intersection(changed, VertexBox(scene_->Model, line_.HoverVertex)).IsEmpty()) {
         HighlightVertex(*scene_, line_.HoverVertex);
     }
 }
@@ -40,18 +45,24 @@ bool TForm1::MouseHeld() const {
 }
 
 void TForm1::ConnectKeys() {
+    // Any key but those of typing n ends the typing first.
     const auto addKey = [this](const QKeySequence& keys, std::function<void()> command,
-                               bool autoRepeat = false) {
+                               bool autoRepeat = false, bool typesN = false) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(autoRepeat);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { Guarded(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, command, typesN] {
+            Guarded([&] {
+                if (!typesN) typed_->Cancel();
+                command();
+            });
+        });
     };
     const auto addWaitingKey = [&](const QKeySequence& keys, std::function<void()> command,
-                                   bool autoRepeat = false) {
+                                   bool autoRepeat = false, bool typesN = false) {
         addKey(keys, [this, command] {
             if (!MouseHeld()) command();
-        }, autoRepeat);
+        }, autoRepeat, typesN);
     };
     const auto addCommand = [&](QAbstractButton* control, const QKeySequence& keys,
                                 const QString& what) {
@@ -60,9 +71,14 @@ void TForm1::ConnectKeys() {
     };
     addCommand(BitBtn1, QKeySequence::Save, tr("Save the picture to a BMP, PNG or SVG file"));
     addCommand(BitBtn2, QKeySequence::Copy, tr("Copy the picture to the clipboard"));
+    const QKeySequence copyAsShown(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    addWaitingKey(copyAsShown, [this] { CopyAsShown(); });
+    BitBtn2->setToolTip(BitBtn2->toolTip() + "; " +
+                        tr("%1 copies it as shown, with crossing markers and statistics").arg(KeyName(copyAsShown)));
     addCommand(BitBtn3, QKeySequence::Refresh, tr("Draw the figure afresh, without your lines"));
     addCommand(BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_T), tr("Show the statistics of the crossings"));
     addCommand(CheckBox1, QKeySequence(Qt::CTRL | Qt::Key_I), tr("Mark the crossing points"));
+    addCommand(CheckBox3, QKeySequence(Qt::Key_R), tr("Fill the regions in the colour of their number of sides"));
     // Platforms without a key of their own for quitting get the usual one.
     const QKeySequence quit(QKeySequence::Quit);
     addKey(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit, [this] { close(); });
@@ -80,6 +96,19 @@ void TForm1::ConnectKeys() {
     Label1->setToolTip(tr("Edges: the left button or %1 adds one, the right button or %2 takes one away; "
                           "hold the button to keep counting")
                            .arg(KeyName(QKeySequence(Qt::Key_Plus)), KeyName(QKeySequence(Qt::Key_Minus))));
+    Label1->setToolTip(Label1->toolTip() + "; " + tr("or type a number from 3 to 60 and press Enter"));
+
+    // n typed in, from either keyboard's digits.
+    for (int digit = 0; digit <= 9; ++digit) {
+        const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
+        for (const QKeySequence& keys : {QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)}) {
+            addWaitingKey(keys, [this, digit] { typed_->Digit(digit); }, true, true);
+        }
+    }
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        addWaitingKey(keys, [this] { typed_->Enter(); }, false, true);
+    }
+    addWaitingKey(QKeySequence(Qt::Key_Backspace), [this] { typed_->Backspace(); }, true, true);
 
     // The magnifier and the pen pickers, each as a click on its control.
     const QKeySequence magnifierKey(Qt::Key_M);
@@ -124,8 +153,12 @@ void TForm1::ConnectKeys() {
                             .arg(KeyName(undoKey), KeyName(redoKey), KeyName(otherRedoKey)));
 
     addKey(QKeySequence(Qt::Key_Escape), [this] {
-        if (!lens_.MagnifierOn) CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());
-    });
+        if (typed_->Active()) {
+            typed_->Cancel();
+        } else if (!lens_.MagnifierOn) {
+            CancelLine(*scene_, pointer_, line_, CheckBox1->isChecked());
+        }
+    }, false, true);
 }
 
 }  // namespace orvandel

@@ -225,6 +225,31 @@ bool ProgramUnderX::Xdotool(const QStringList& words) {
     return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
 }
 
+QString ProgramUnderX::XdotoolOutput(const QStringList& words) {
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(EnvironmentFor(display_));
+    xdotool.start("xdotool", words);
+    if (!xdotool.waitForFinished(30000) || xdotool.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+}
+
+std::vector<QRect> ProgramUnderX::OtherWindows() {
+    std::vector<QRect> windows;
+    const QString ids = XdotoolOutput({"search", "--onlyvisible", "--class", "^orvandel$"});
+    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
+        if (id == window_) continue;
+        QRect geometry;
+        for (const QString& line : XdotoolOutput({"getwindowgeometry", "--shell", id}).split('\n')) {
+            if (line.startsWith("X=")) geometry.moveLeft(line.mid(2).toInt() - origin_.x());
+            if (line.startsWith("Y=")) geometry.moveTop(line.mid(2).toInt() - origin_.y());
+            if (line.startsWith("WIDTH=")) geometry.setWidth(line.mid(6).toInt());
+            if (line.startsWith("HEIGHT=")) geometry.setHeight(line.mid(7).toInt());
+        }
+        if (!geometry.isEmpty()) windows.push_back(geometry);
+    }
+    return windows;
+}
+
 // A bare X server has no window manager to give the window the focus.
 bool ProgramUnderX::Key(const QString& keys) {
     return Xdotool({"windowfocus", "--sync", window_}) && Xdotool({"key", keys});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
@@ -39,6 +41,8 @@ public:
 
     // Runs xdotool with the words given, e.g. {"mousemove", "10", "20"}.
     bool Xdotool(const QStringList& words);
+    // The same, and what it printed; empty when it failed.
+    QString XdotoolOutput(const QStringList& words);
     // Real pointer actions at points of the window's client area.
     bool MoveTo(QPoint client);
     bool Click(QPoint client, int button = 1);
@@ -76,6 +80,9 @@ public:
 
     // The pixels now on the screen at a rectangle of the client area.
     QImage Grab(const QRect& client) const;
+    // Where the program's other visible windows are, such as a tooltip, in
+    // the client area's coordinates.
+    std::vector<QRect> OtherWindows();
 
     // Asks the program to terminate as a desktop session does and returns
     // its exit status: 0 for a clean exit, which under the sanitizers also

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "picture_differences.h"
+#include "picture_readback.h"
 #include "platform/presentation.h"
 #include "real_program_test.h"
 #include "render/figure.h"
@@ -24,19 +25,6 @@ QImage TriangleWithRedLine() {
         RestoreScreen(scene.Pictures);
         FlushScreen(scene.Pictures);
     });
-}
-
-// What the program puts on the clipboard, read back by xclip as PNG.
-std::optional<DecodedImage> ClipboardPicture(const ProgramUnderX& program, const QString& folder) {
-    QProcess xclip;
-    xclip.setProcessEnvironment(program.Environment());
-    xclip.start("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
-    if (!xclip.waitForFinished(10000) || xclip.exitCode() != 0) return std::nullopt;
-    const QString path = folder + "/clipboard.png";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xclip.readAllStandardOutput()) < 0) return std::nullopt;
-    file.close();
-    return ReadImageFile(path.toStdString());
 }
 
 // The window on a 1366 x 768 laptop screen: a bare X server has no frame,

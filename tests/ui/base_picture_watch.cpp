@@ -36,8 +36,14 @@ std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     if (event.FigureRedrawn) {
         SetEdgeCount(expected.Model, window.Model.EdgeCount);
         figurePen_ = window.Pen;
+        expected.ShowRegions = window.ShowRegions;
         lines_.clear();
         undone_.clear();
+        DrawExpectedAfresh();
+    }
+    // Checking or unchecking "regions" draws the figure again under the lines.
+    if (window.ShowRegions != expected.ShowRegions) {
+        expected.ShowRegions = window.ShowRegions;
         DrawExpectedAfresh();
     }
     const LineToolState& line = form_.Line();
@@ -76,7 +82,8 @@ std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     }
     std::ostringstream finding;
     finding << "BasePicture is not the figure for n = " << int{expected.Model.EdgeCount}
-            << " and pen colour " << int{figurePen_.PenColorIndex} << " with " << committed
+            << " and pen colour " << int{figurePen_.PenColorIndex} << (expected.ShowRegions ? ", regions filled," : "")
+            << " with " << committed
             << " committed line(s) (row " << row << " differs)";
     findings.push_back(finding.str());
     return findings;

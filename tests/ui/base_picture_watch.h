@@ -10,7 +10,8 @@
 namespace orvandel {
 
 // Keeps, away from the window, what BasePicture must hold: the figure for
-// the window's n and pen as last redrawn, and the lines committed since.
+// the window's n and pen as last redrawn, its regions filled while
+// "regions" is checked, and the lines committed since.
 // After every event BasePicture must equal it, pixel for pixel: a rubber
 // band, a mark, the lens or a marker that reached it would show here.
 class BasePictureWatch {

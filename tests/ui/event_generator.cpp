@@ -8,17 +8,17 @@ namespace {
 
 // Where presses land with nothing held: mostly the drawing area and the
 // stepper, which hold the most state.
-constexpr std::array<Choice, 22> kPressTargets{{
+constexpr std::array<Choice, 23> kPressTargets{{
     {"PaintBox1", 30},  {"Label1", 16},   {"PaintBox2", 4},      {"PaintBox3", 4},
     {"EnlBox", 4},      {"magnBox", 3},   {"BitBtn1", 0.5},      {"BitBtn2", 0.5},
     {"BitBtn3", 1.5},   {"BitBtn4", 1},   {"SpeedButton1", 0.5}, {"CheckBox1", 1.5},
-    {"CheckBox2", 1.5}, {"Label2", 0.2},  {"Label3", 0.3},       {"Label4", 0.2},
+    {"CheckBox2", 1.5}, {"CheckBox3", 1}, {"Label2", 0.2},       {"Label3", 0.3},       {"Label4", 0.2},
     {"Label5", 0.2},    {"Label6", 0.2},  {"Label7", 0.2},       {"Label8", 0.2},
     {"TForm1", 0.5},    {"outside", 0.5},
 }};
 
 // Whole clicks on the commands; "repaint" most, as the pictures are checked after it.
-constexpr std::array<Choice, 9> kCommands{{
+constexpr std::array<Choice, 10> kCommands{{
     {"BitBtn1", 1},
     {"BitBtn2", 1},
     {"BitBtn3", 6},
@@ -26,6 +26,7 @@ constexpr std::array<Choice, 9> kCommands{{
     {"SpeedButton1", 0.5},
     {"CheckBox1", 3},
     {"CheckBox2", 2},
+    {"CheckBox3", 1.5},
     {"magnBox", 2},
     {"EnlBox", 3},
 }};
@@ -37,11 +38,12 @@ struct KeyChoice {
 };
 
 // Focus moves and the keys a focused button or check box answers, and every
-// key of the window's own: save, copy, repaint, statistics, intersections,
-// n up and down from both keyboards' keys, the magnifier switch and zoom,
-// the pen colour both ways and the pen width, undoing and redoing a line,
-// dropping a drag, and quitting.
-const std::array<KeyChoice, 25> kKeys{{
+// key of the window's own: save, copy, copy as shown, repaint, statistics, intersections,
+// n up and down from both keyboards' keys, the regions, the magnifier switch
+// and zoom, the pen colour both ways and the pen width, undoing and redoing
+// a line, dropping a drag, quitting, and n typed in from either keyboard's
+// digits, taken back with Backspace.
+const std::array<KeyChoice, 48> kKeys{{
     {Qt::Key_Tab, Qt::NoModifier, 5},
     {Qt::Key_Backtab, Qt::ShiftModifier, 3},
     {Qt::Key_Space, Qt::NoModifier, 6},
@@ -50,6 +52,7 @@ const std::array<KeyChoice, 25> kKeys{{
     {Qt::Key_Escape, Qt::NoModifier, 3},
     {Qt::Key_S, Qt::ControlModifier, 0.5},
     {Qt::Key_C, Qt::ControlModifier, 0.5},
+    {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, 0.3},
     {Qt::Key_F5, Qt::NoModifier, 2},
     {Qt::Key_T, Qt::ControlModifier, 1},
     {Qt::Key_I, Qt::ControlModifier, 1.5},
@@ -57,6 +60,7 @@ const std::array<KeyChoice, 25> kKeys{{
     {Qt::Key_Minus, Qt::NoModifier, 1.5},
     {Qt::Key_Plus, Qt::KeypadModifier, 0.5},
     {Qt::Key_Minus, Qt::KeypadModifier, 0.5},
+    {Qt::Key_R, Qt::NoModifier, 0.7},
     {Qt::Key_M, Qt::NoModifier, 1},
     {Qt::Key_Z, Qt::NoModifier, 1},
     {Qt::Key_C, Qt::NoModifier, 1},
@@ -67,6 +71,27 @@ const std::array<KeyChoice, 25> kKeys{{
     {Qt::Key_Y, Qt::ControlModifier, 1},
     {Qt::Key_Q, Qt::ControlModifier, 0.05},
     {Qt::Key_A, Qt::NoModifier, 0.3},  // a key nothing answers
+    {Qt::Key_Backspace, Qt::NoModifier, 0.3},
+    {Qt::Key_0, Qt::NoModifier, 0.1},
+    {Qt::Key_1, Qt::NoModifier, 0.3},
+    {Qt::Key_2, Qt::NoModifier, 0.2},
+    {Qt::Key_3, Qt::NoModifier, 0.1},
+    {Qt::Key_4, Qt::NoModifier, 0.1},
+    {Qt::Key_5, Qt::NoModifier, 0.1},
+    {Qt::Key_6, Qt::NoModifier, 0.1},
+    {Qt::Key_7, Qt::NoModifier, 0.1},
+    {Qt::Key_8, Qt::NoModifier, 0.1},
+    {Qt::Key_9, Qt::NoModifier, 0.1},
+    {Qt::Key_0, Qt::KeypadModifier, 0.05},
+    {Qt::Key_1, Qt::KeypadModifier, 0.1},
+    {Qt::Key_2, Qt::KeypadModifier, 0.05},
+    {Qt::Key_3, Qt::KeypadModifier, 0.05},
+    {Qt::Key_4, Qt::KeypadModifier, 0.05},
+    {Qt::Key_5, Qt::KeypadModifier, 0.05},
+    {Qt::Key_6, Qt::KeypadModifier, 0.05},
+    {Qt::Key_7, Qt::KeypadModifier, 0.05},
+    {Qt::Key_8, Qt::KeypadModifier, 0.05},
+    {Qt::Key_9, Qt::KeypadModifier, 0.05},
 }};
 
 // Above 30 the walk leans down, so n spends little time where searches are
@@ -285,6 +310,12 @@ RandomEvent EventGenerator::PressAKey() {
         key.Key = Chance(ChanceToStepUp(form_.State().Model.EdgeCount)) ? Qt::Key_Plus : Qt::Key_Minus;
     }
     if (key.Key == Qt::Key_Q && driver_.Held()) key = {Qt::Key_Escape, Qt::NoModifier, 0};
+    // A typed n above 30 would keep the run where searches are slow: the
+    // number is entered before its second digit makes it so large.
+    if (key.Key >= Qt::Key_0 && key.Key <= Qt::Key_9 && form_.TypedN().Editing() &&
+        form_.TypedN().Digits().size() == 1 && form_.TypedN().Digits().toInt() * 10 + (key.Key - Qt::Key_0) > 30) {
+        key = {Qt::Key_Return, Qt::NoModifier, 0};
+    }
     RandomEvent event = Only(Action::Key);
     event.Key = key.Key;
     event.Modifiers = key.Modifiers;

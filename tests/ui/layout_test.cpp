@@ -31,6 +31,7 @@ const Placement kPlacements[] = {
     {"Label4", CONTROL(Label4), {1024, 296, 31, 16}, "angle", true},
     {"Label3", CONTROL(Label3), {1024, 320, 113, 25}, "120"},
     {"CheckBox2", CONTROL(CheckBox2), {1024, 352, 129, 17}, "integer angles"},
+    {"CheckBox3", CONTROL(CheckBox3), {1024, 384, 121, 17}, "regions"},
     {"Label8", CONTROL(Label8), {1024, 448, 52, 16}, "magnifier", true},
     {"EnlBox", CONTROL(EnlBox), {1024, 472, 105, 25}, ""},
     {"magnBox", CONTROL(magnBox), {1024, 512, 105, 105}, ""},
@@ -74,8 +75,8 @@ TEST(Layout, WindowIsFixedAndNamed) {
 
 TEST(Layout, TabOrderRunsFromIntersectionsToStatistics) {
     WindowFixture f;
-    const QWidget* expected[] = {f.form->CheckBox1, f.form->BitBtn1, f.form->BitBtn2,
-                                 f.form->BitBtn3,   f.form->CheckBox2, f.form->BitBtn4};
+    const QWidget* expected[] = {f.form->CheckBox1, f.form->BitBtn1,   f.form->BitBtn2, f.form->BitBtn3,
+                                 f.form->CheckBox2, f.form->CheckBox3, f.form->BitBtn4};
     const QWidget* at = expected[0];
     for (const QWidget* next : expected) {
         EXPECT_EQ(at, next) << next->objectName().toStdString();
@@ -98,6 +99,7 @@ TEST(Layout, StepperAndAngleLabelsAreColoured) {
     }
     EXPECT_FALSE(f.form->CheckBox1->isChecked());
     EXPECT_FALSE(f.form->CheckBox2->isChecked());
+    EXPECT_FALSE(f.form->CheckBox3->isChecked());
     EXPECT_FALSE(f.form->Timer1->isActive());
 }
 

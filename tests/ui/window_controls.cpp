@@ -16,6 +16,7 @@ std::vector<NamedControl> ControlsOf(TForm1& form) {
         {"Label4", form.Label4},
         {"Label3", form.Label3},
         {"CheckBox2", form.CheckBox2},
+        {"CheckBox3", form.CheckBox3},
         {"Label8", form.Label8},
         {"EnlBox", form.EnlBox},
         {"magnBox", form.magnBox},

@@ -10,6 +10,7 @@ namespace orvandel {
 namespace {
 
 constexpr TColor kHoverColor = 0x00C0FF;
+constexpr TColor kRefusedColor = 0x6060FF;
 constexpr int kCell = 30;
 constexpr int kWidthRow = 16;
 constexpr std::array<int, 3> kZoomFrameLeft{0, 36, 71};
@@ -39,8 +40,10 @@ void CheckRanges(TForm1& form, Findings& findings) {
     }
     if (form.Lens().ZoomChoice > 2) findings.Add("Lens.ZoomChoice = ", int{form.Lens().ZoomChoice});
     if (scene.Busy) findings.Add("Busy is still set");
-    if (form.Label1->text() != QString::number(n)) {
-        findings.Add("Label1 shows \"", form.Label1->text().toStdString(), "\" for n = ", n);
+    const QString shown = form.TypedN().Active() ? form.TypedN().Digits() : QString::number(n);
+    if (form.Label1->text() != shown) {
+        findings.Add("Label1 shows \"", form.Label1->text().toStdString(), "\" for \"", shown.toStdString(),
+                     "\", n = ", n);
     }
     if (form.Label3->text().toStdString() != AngleCaption(scene.Model)) {
         findings.Add("Label3 shows \"", form.Label3->text().toStdString(), "\" for n = ", n);
@@ -53,6 +56,13 @@ void CheckPress(TForm1& form, const PointerDriver& driver, Findings& findings) {
     }
     if (driver.Grabber() != form.PaintBox1 && form.Pointer().Dragging) {
         findings.Add("the drawing area drags with no press on it");
+    }
+    // Typed digits show on white, a refused number flashes light red.
+    if (form.TypedN().Active()) {
+        if (form.Label1->Color() != clWhite && form.Label1->Color() != kRefusedColor) {
+            findings.Add("Label1's colour is ", std::hex, form.Label1->Color(), " while n is typed");
+        }
+        return;
     }
     const TColor expected = driver.Hovered() == form.Label1 ? kHoverColor : clYellow;
     if (form.Label1->Color() != expected) {

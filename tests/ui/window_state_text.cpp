@@ -30,6 +30,7 @@ std::string DescribeWindowState(TForm1& form, const PointerDriver& driver) {
     text << "n=" << int{scene.Model.EdgeCount}
          << (form.CheckBox1->isChecked() ? " intersections" : "")
          << (form.CheckBox2->isChecked() ? " integer-angles" : "")
+         << (form.CheckBox3->isChecked() ? " regions" : "")
          << " magnifier=" << (lens.MagnifierOn ? "on" : "off") << " zoom=" << int{lens.ZoomChoice}
          << " lens=(" << lens.LensX << "," << lens.LensY << ")"
          << " pen=" << int{scene.Pen.PenColorIndex} << "/" << int{scene.Pen.PenWidthChoice}

@@ -1,0 +1,42 @@
+#include "render/point_description.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "platform/format.h"
+
+namespace orvandel {
+namespace {
+
+QString Number(long double value) { return QString::fromStdString(FormatFloat("0.##", value)); }
+
+}  // namespace
+
+QString CrossingText(const CrossingPoint& point) {
+    QStringList diagonals;
+    for (const auto& [from, to] : point.Diagonals) diagonals << QString("%1–%2").arg(from).arg(to);
+    const long double distance = std::hypot(point.Position.X, point.Position.Y);
+    long double angle = std::atan2(point.Position.X, point.Position.Y) * 180 / std::numbers::pi;
+    if (angle < 0) angle += 360;
+    const int count = static_cast<int>(point.Diagonals.size());
+    //: Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.
+    return QCoreApplication::translate("PointDescription", "%n diagonals cross here: %1", nullptr, count)
+               .arg(diagonals.join(", ")) +
+           "\n" +
+           //: Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.
+           QCoreApplication::translate("PointDescription", "%1 pixels from the centre, at %2° from the top")
+               .arg(Number(distance), Number(angle));
+}
+
+QString RegionText(int sides, std::int64_t alike) {
+    //: Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.
+    return QCoreApplication::translate("PointDescription", "a region of %n sides", nullptr, sides) + "\n" +
+           //: How many regions of the figure have that many sides.
+           QCoreApplication::translate("PointDescription", "regions of the figure with as many sides: %n", nullptr,
+                                       static_cast<int>(alike));
+}
+
+}  // namespace orvandel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "image_file_reader.h"
+#include "program_under_x.h"
+
+namespace orvandel {
+
+// Saves through the program's own dialog as a user does: Ctrl+S, then, in
+// the dialog, the name, the keys given (alt+a checks "as shown", which a
+// button's mnemonic does a moment later) and Enter.
+// Waits for the file and decodes it; nothing when none came.
+std::optional<DecodedImage> SaveThroughTheDialog(ProgramUnderX& program, const QString& path,
+                                                 const QStringList& keys = {});
+
+// What the program has put on the clipboard, read back by xclip as PNG
+// through a file in folder; nothing when there is no picture there.
+std::optional<DecodedImage> ClipboardPicture(const ProgramUnderX& program, const QString& folder);
+
+}  // namespace orvandel

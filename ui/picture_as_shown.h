@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/bitmap.h"
+#include "render/scene.h"
+#include "render/shown_picture.h"
+#include "ui/magnifier_lens.h"
+
+namespace orvandel {
+
+// Whether the lens is on the drawing area: the magnifier is on and the
+// lens's box still waits for the restore that takes it away.
+bool LensOnScreen(const Scene& scene, const LensState& lens);
+
+// The drawing area as the screen shows it now, its pixels at full size, but
+// never the lens: where it stands, its box holds BasePicture's pixels, as
+// moving it away leaves them.
+ShownPicture PictureAsShown(const TBitmap& drawingArea, const Scene& scene, const LensState& lens);
+
+}  // namespace orvandel
