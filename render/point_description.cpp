@@ -32,11 +32,12 @@ QString CrossingText(const CrossingPoint& point) {
 }
 
 QString RegionText(int sides, std::int64_t alike) {
+    const int count = static_cast<int>(alike);
     //: Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.
-    return QCoreApplication::translate("PointDescription", "a region of %n sides", nullptr, sides) + "\n" +
-           //: How many regions of the figure have that many sides.
-           QCoreApplication::translate("PointDescription", "regions of the figure with as many sides: %n", nullptr,
-                                       static_cast<int>(alike));
+    const QString region = QCoreApplication::translate("PointDescription", "a region of %n sides", nullptr, sides);
+    //: How many regions of the figure have that many sides.
+    const QString many = QCoreApplication::translate("PointDescription", "regions with as many sides: %n", nullptr, count);
+    return region + "\n" + many;
 }
 
 }  // namespace orvandel

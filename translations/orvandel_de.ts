@@ -80,6 +80,61 @@
     </message>
 </context>
 <context>
+    <name>PointDescription</name>
+    <message numerus="yes">
+        <source>%n diagonals cross here: %1</source>
+        <extracomment>Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.</extracomment>
+        <translation>
+            <numerusform>Durch diesen Punkt geht %n Diagonale: %1</numerusform>
+            <numerusform>Durch diesen Punkt gehen %n Diagonalen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels from the centre, at %2° from the top</source>
+        <extracomment>Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.</extracomment>
+        <translation>%1 Pixel vom Mittelpunkt entfernt, bei %2° von oben</translation>
+    </message>
+    <message numerus="yes">
+        <source>a region of %n sides</source>
+        <extracomment>Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.</extracomment>
+        <translation>
+            <numerusform>eine Teilfläche mit %n Seite</numerusform>
+            <numerusform>eine Teilfläche mit %n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>regions with as many sides: %n</source>
+        <extracomment>How many regions of the figure have that many sides.</extracomment>
+        <translation>
+            <numerusform>Teilflächen mit ebenso vielen Seiten: %n</numerusform>
+            <numerusform>Teilflächen mit ebenso vielen Seiten: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionLegend</name>
+    <message>
+        <source>regions by sides</source>
+        <extracomment>Title of the legend beside the statistics panel: the regions counted by their number of sides.</extracomment>
+        <translation>Teilflächen nach Seiten</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>The legend&apos;s last row: the regions of this many sides or more.</extracomment>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>All the regions of the figure.</extracomment>
+        <translation>Teilflächen</translation>
+    </message>
+    <message>
+        <source>segments</source>
+        <extracomment>The pieces into which the crossing points cut the edges and diagonals.</extracomment>
+        <translation>Strecken</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>bitmap</source>
@@ -96,6 +151,11 @@
     <message>
         <source>The file name is blank: type a name to save under.</source>
         <translation>Der Dateiname ist leer: Bitte einen Namen zum Speichern eingeben.</translation>
+    </message>
+    <message>
+        <source>&amp;as shown, with crossing markers and statistics</source>
+        <extracomment>A check box under the file&apos;s name: the picture is saved as the drawing area shows it.</extracomment>
+        <translation>&amp;wie angezeigt, mit Schnittpunkten und Statistik</translation>
     </message>
 </context>
 <context>
@@ -331,6 +391,33 @@
     <message>
         <source>%1 takes back only the last line, %2 or %3 draws it again</source>
         <translation>%1 nimmt nur die letzte Linie zurück, %2 oder %3 zeichnet sie wieder</translation>
+    </message>
+    <message>
+        <source>; under the pointer: %1</source>
+        <extracomment>What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.</extracomment>
+        <translation>; unter dem Mauszeiger: %1</translation>
+    </message>
+    <message>
+        <source>typing %1: Enter goes there, Escape cancels</source>
+        <extracomment>The digits typed in for the number of edges, before Enter.</extracomment>
+        <translation>Eingabe %1: Enter springt dorthin, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>Check box: the figure&apos;s regions filled in the colour of their number of sides.</extracomment>
+        <translation>Teilflächen</translation>
+    </message>
+    <message>
+        <source>%1 copies it as shown, with crossing markers and statistics</source>
+        <translation>%1 kopiert es wie angezeigt, mit Schnittpunkten und Statistik</translation>
+    </message>
+    <message>
+        <source>Fill the regions in the colour of their number of sides</source>
+        <translation>Die Teilflächen in der Farbe ihrer Seitenzahl füllen</translation>
+    </message>
+    <message>
+        <source>or type a number from 3 to 60 and press Enter</source>
+        <translation>oder eine Zahl von 3 bis 60 eintippen und Enter drücken</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,61 @@
     </message>
 </context>
 <context>
+    <name>PointDescription</name>
+    <message numerus="yes">
+        <source>%n diagonals cross here: %1</source>
+        <extracomment>Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.</extracomment>
+        <translation>
+            <numerusform>Per questo punto passa %n diagonale: %1</numerusform>
+            <numerusform>Per questo punto passano %n diagonali: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels from the centre, at %2° from the top</source>
+        <extracomment>Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.</extracomment>
+        <translation>a %1 pixel dal centro, a %2° dall’alto</translation>
+    </message>
+    <message numerus="yes">
+        <source>a region of %n sides</source>
+        <extracomment>Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.</extracomment>
+        <translation>
+            <numerusform>una regione di %n lato</numerusform>
+            <numerusform>una regione di %n lati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>regions with as many sides: %n</source>
+        <extracomment>How many regions of the figure have that many sides.</extracomment>
+        <translation>
+            <numerusform>regioni con altrettanti lati: %n</numerusform>
+            <numerusform>regioni con altrettanti lati: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionLegend</name>
+    <message>
+        <source>regions by sides</source>
+        <extracomment>Title of the legend beside the statistics panel: the regions counted by their number of sides.</extracomment>
+        <translation>regioni per lati</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>The legend&apos;s last row: the regions of this many sides or more.</extracomment>
+        <translation>%1 o più</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>All the regions of the figure.</extracomment>
+        <translation>regioni</translation>
+    </message>
+    <message>
+        <source>segments</source>
+        <extracomment>The pieces into which the crossing points cut the edges and diagonals.</extracomment>
+        <translation>segmenti</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>bitmap</source>
@@ -96,6 +151,11 @@
     <message>
         <source>The file name is blank: type a name to save under.</source>
         <translation>Il nome del file è vuoto: scrivi un nome con cui salvare.</translation>
+    </message>
+    <message>
+        <source>&amp;as shown, with crossing markers and statistics</source>
+        <extracomment>A check box under the file&apos;s name: the picture is saved as the drawing area shows it.</extracomment>
+        <translation>&amp;come appare, con punti di intersezione e statistiche</translation>
     </message>
 </context>
 <context>
@@ -331,6 +391,33 @@
     <message>
         <source>%1 takes back only the last line, %2 or %3 draws it again</source>
         <translation>%1 annulla solo l’ultima linea, %2 o %3 la ridisegna</translation>
+    </message>
+    <message>
+        <source>; under the pointer: %1</source>
+        <extracomment>What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.</extracomment>
+        <translation>; sotto il puntatore: %1</translation>
+    </message>
+    <message>
+        <source>typing %1: Enter goes there, Escape cancels</source>
+        <extracomment>The digits typed in for the number of edges, before Enter.</extracomment>
+        <translation>digitando %1: Invio per andarci, Esc per annullare</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>Check box: the figure&apos;s regions filled in the colour of their number of sides.</extracomment>
+        <translation>regioni</translation>
+    </message>
+    <message>
+        <source>%1 copies it as shown, with crossing markers and statistics</source>
+        <translation>%1 la copia come appare, con punti di intersezione e statistiche</translation>
+    </message>
+    <message>
+        <source>Fill the regions in the colour of their number of sides</source>
+        <translation>Riempi le regioni con il colore del loro numero di lati</translation>
+    </message>
+    <message>
+        <source>or type a number from 3 to 60 and press Enter</source>
+        <translation>oppure digita un numero da 3 a 60 e premi Invio</translation>
     </message>
 </context>
 </TS>

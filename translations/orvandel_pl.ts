@@ -80,6 +80,64 @@
     </message>
 </context>
 <context>
+    <name>PointDescription</name>
+    <message numerus="yes">
+        <source>%n diagonals cross here: %1</source>
+        <extracomment>Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.</extracomment>
+        <translation>
+            <numerusform>Przez ten punkt przechodzi %n przekątna: %1</numerusform>
+            <numerusform>Przez ten punkt przechodzą %n przekątne: %1</numerusform>
+            <numerusform>Przez ten punkt przechodzi %n przekątnych: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels from the centre, at %2° from the top</source>
+        <extracomment>Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.</extracomment>
+        <translation>%1 pikseli od środka, pod kątem %2° od góry</translation>
+    </message>
+    <message numerus="yes">
+        <source>a region of %n sides</source>
+        <extracomment>Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.</extracomment>
+        <translation>
+            <numerusform>obszar o %n boku</numerusform>
+            <numerusform>obszar o %n bokach</numerusform>
+            <numerusform>obszar o %n bokach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>regions with as many sides: %n</source>
+        <extracomment>How many regions of the figure have that many sides.</extracomment>
+        <translation>
+            <numerusform>obszary o tej samej liczbie boków: %n</numerusform>
+            <numerusform>obszary o tej samej liczbie boków: %n</numerusform>
+            <numerusform>obszary o tej samej liczbie boków: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionLegend</name>
+    <message>
+        <source>regions by sides</source>
+        <extracomment>Title of the legend beside the statistics panel: the regions counted by their number of sides.</extracomment>
+        <translation>obszary według boków</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>The legend&apos;s last row: the regions of this many sides or more.</extracomment>
+        <translation>%1 lub więcej</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>All the regions of the figure.</extracomment>
+        <translation>obszary</translation>
+    </message>
+    <message>
+        <source>segments</source>
+        <extracomment>The pieces into which the crossing points cut the edges and diagonals.</extracomment>
+        <translation>odcinki</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>bitmap</source>
@@ -96,6 +154,11 @@
     <message>
         <source>The file name is blank: type a name to save under.</source>
         <translation>Nazwa pliku jest pusta: wpisz nazwę, pod którą zapisać obraz.</translation>
+    </message>
+    <message>
+        <source>&amp;as shown, with crossing markers and statistics</source>
+        <extracomment>A check box under the file&apos;s name: the picture is saved as the drawing area shows it.</extracomment>
+        <translation>&amp;tak jak widać, z punktami przecięcia i statystykami</translation>
     </message>
 </context>
 <context>
@@ -331,6 +394,33 @@
     <message>
         <source>%1 takes back only the last line, %2 or %3 draws it again</source>
         <translation>%1 cofa tylko ostatnią linię, %2 lub %3 rysuje ją ponownie</translation>
+    </message>
+    <message>
+        <source>; under the pointer: %1</source>
+        <extracomment>What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.</extracomment>
+        <translation>; pod wskaźnikiem: %1</translation>
+    </message>
+    <message>
+        <source>typing %1: Enter goes there, Escape cancels</source>
+        <extracomment>The digits typed in for the number of edges, before Enter.</extracomment>
+        <translation>wpisywanie %1: Enter przechodzi, Esc anuluje</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>Check box: the figure&apos;s regions filled in the colour of their number of sides.</extracomment>
+        <translation>obszary</translation>
+    </message>
+    <message>
+        <source>%1 copies it as shown, with crossing markers and statistics</source>
+        <translation>%1 kopiuje go tak, jak widać, z punktami przecięcia i statystykami</translation>
+    </message>
+    <message>
+        <source>Fill the regions in the colour of their number of sides</source>
+        <translation>Wypełnij obszary kolorem odpowiadającym liczbie boków</translation>
+    </message>
+    <message>
+        <source>or type a number from 3 to 60 and press Enter</source>
+        <translation>lub wpisz liczbę od 3 do 60 i naciśnij Enter</translation>
     </message>
 </context>
 </TS>

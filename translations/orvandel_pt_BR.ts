@@ -80,6 +80,61 @@
     </message>
 </context>
 <context>
+    <name>PointDescription</name>
+    <message numerus="yes">
+        <source>%n diagonals cross here: %1</source>
+        <extracomment>Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.</extracomment>
+        <translation>
+            <numerusform>Por este ponto passa %n diagonal: %1</numerusform>
+            <numerusform>Por este ponto passam %n diagonais: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels from the centre, at %2° from the top</source>
+        <extracomment>Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.</extracomment>
+        <translation>a %1 pixels do centro, a %2° a partir do topo</translation>
+    </message>
+    <message numerus="yes">
+        <source>a region of %n sides</source>
+        <extracomment>Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.</extracomment>
+        <translation>
+            <numerusform>uma região de %n lado</numerusform>
+            <numerusform>uma região de %n lados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>regions with as many sides: %n</source>
+        <extracomment>How many regions of the figure have that many sides.</extracomment>
+        <translation>
+            <numerusform>regiões com o mesmo número de lados: %n</numerusform>
+            <numerusform>regiões com o mesmo número de lados: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionLegend</name>
+    <message>
+        <source>regions by sides</source>
+        <extracomment>Title of the legend beside the statistics panel: the regions counted by their number of sides.</extracomment>
+        <translation>regiões por lados</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>The legend&apos;s last row: the regions of this many sides or more.</extracomment>
+        <translation>%1 ou mais</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>All the regions of the figure.</extracomment>
+        <translation>regiões</translation>
+    </message>
+    <message>
+        <source>segments</source>
+        <extracomment>The pieces into which the crossing points cut the edges and diagonals.</extracomment>
+        <translation>segmentos</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>bitmap</source>
@@ -96,6 +151,11 @@
     <message>
         <source>The file name is blank: type a name to save under.</source>
         <translation>O nome do arquivo está em branco: digite um nome para salvar.</translation>
+    </message>
+    <message>
+        <source>&amp;as shown, with crossing markers and statistics</source>
+        <extracomment>A check box under the file&apos;s name: the picture is saved as the drawing area shows it.</extracomment>
+        <translation>&amp;como exibida, com pontos de interseção e estatísticas</translation>
     </message>
 </context>
 <context>
@@ -331,6 +391,33 @@
     <message>
         <source>%1 takes back only the last line, %2 or %3 draws it again</source>
         <translation>%1 desfaz só a última linha, %2 ou %3 a desenha de novo</translation>
+    </message>
+    <message>
+        <source>; under the pointer: %1</source>
+        <extracomment>What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.</extracomment>
+        <translation>; sob o ponteiro: %1</translation>
+    </message>
+    <message>
+        <source>typing %1: Enter goes there, Escape cancels</source>
+        <extracomment>The digits typed in for the number of edges, before Enter.</extracomment>
+        <translation>digitando %1: Enter vai até lá, Esc cancela</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>Check box: the figure&apos;s regions filled in the colour of their number of sides.</extracomment>
+        <translation>regiões</translation>
+    </message>
+    <message>
+        <source>%1 copies it as shown, with crossing markers and statistics</source>
+        <translation>%1 a copia como exibida, com pontos de interseção e estatísticas</translation>
+    </message>
+    <message>
+        <source>Fill the regions in the colour of their number of sides</source>
+        <translation>Preencher as regiões com a cor do seu número de lados</translation>
+    </message>
+    <message>
+        <source>or type a number from 3 to 60 and press Enter</source>
+        <translation>ou digite um número de 3 a 60 e pressione Enter</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,64 @@
     </message>
 </context>
 <context>
+    <name>PointDescription</name>
+    <message numerus="yes">
+        <source>%n diagonals cross here: %1</source>
+        <extracomment>Tooltip over a crossing point: how many diagonals pass through it, then which, as pairs of vertex numbers.</extracomment>
+        <translation>
+            <numerusform>Через эту точку проходит %n диагональ: %1</numerusform>
+            <numerusform>Через эту точку проходят %n диагонали: %1</numerusform>
+            <numerusform>Через эту точку проходят %n диагоналей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels from the centre, at %2° from the top</source>
+        <extracomment>Where the crossing point lies: its distance from the centre, and its angle clockwise from the top.</extracomment>
+        <translation>%1 пикс. от центра, под углом %2° от верха</translation>
+    </message>
+    <message numerus="yes">
+        <source>a region of %n sides</source>
+        <extracomment>Tooltip over a region of the figure (a polygon the diagonals cut out): its number of sides.</extracomment>
+        <translation>
+            <numerusform>область с %n стороной</numerusform>
+            <numerusform>область с %n сторонами</numerusform>
+            <numerusform>область с %n сторонами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>regions with as many sides: %n</source>
+        <extracomment>How many regions of the figure have that many sides.</extracomment>
+        <translation>
+            <numerusform>областей с тем же числом сторон: %n</numerusform>
+            <numerusform>областей с тем же числом сторон: %n</numerusform>
+            <numerusform>областей с тем же числом сторон: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionLegend</name>
+    <message>
+        <source>regions by sides</source>
+        <extracomment>Title of the legend beside the statistics panel: the regions counted by their number of sides.</extracomment>
+        <translation>области по сторонам</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>The legend&apos;s last row: the regions of this many sides or more.</extracomment>
+        <translation>%1 и более</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>All the regions of the figure.</extracomment>
+        <translation>области</translation>
+    </message>
+    <message>
+        <source>segments</source>
+        <extracomment>The pieces into which the crossing points cut the edges and diagonals.</extracomment>
+        <translation>отрезки</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>bitmap</source>
@@ -96,6 +154,11 @@
     <message>
         <source>The file name is blank: type a name to save under.</source>
         <translation>Имя файла пустое: введите имя для сохранения.</translation>
+    </message>
+    <message>
+        <source>&amp;as shown, with crossing markers and statistics</source>
+        <extracomment>A check box under the file&apos;s name: the picture is saved as the drawing area shows it.</extracomment>
+        <translation>&amp;как на экране, с точками пересечения и статистикой</translation>
     </message>
 </context>
 <context>
@@ -331,6 +394,33 @@
     <message>
         <source>%1 takes back only the last line, %2 or %3 draws it again</source>
         <translation>%1 отменяет только последнюю линию, %2 или %3 рисует её снова</translation>
+    </message>
+    <message>
+        <source>; under the pointer: %1</source>
+        <extracomment>What the pointer rests on in the drawing area: a crossing point or a region, as its tooltip says.</extracomment>
+        <translation>; под указателем: %1</translation>
+    </message>
+    <message>
+        <source>typing %1: Enter goes there, Escape cancels</source>
+        <extracomment>The digits typed in for the number of edges, before Enter.</extracomment>
+        <translation>ввод %1: Enter — перейти, Esc — отменить</translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <extracomment>Check box: the figure&apos;s regions filled in the colour of their number of sides.</extracomment>
+        <translation>области</translation>
+    </message>
+    <message>
+        <source>%1 copies it as shown, with crossing markers and statistics</source>
+        <translation>%1 копирует его как на экране, с точками пересечения и статистикой</translation>
+    </message>
+    <message>
+        <source>Fill the regions in the colour of their number of sides</source>
+        <translation>Закрасить области цветом по числу их сторон</translation>
+    </message>
+    <message>
+        <source>or type a number from 3 to 60 and press Enter</source>
+        <translation>или введите число от 3 до 60 и нажмите Enter</translation>
     </message>
 </context>
 </TS>

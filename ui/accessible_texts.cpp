@@ -51,8 +51,8 @@ void TForm1::DescribeControls() {
     if (!pointHover_.Text().isEmpty()) area += tr("; under the pointer: %1").arg(QString(pointHover_.Text()).replace('\n', "; "));
     Describe(*PaintBox1, tr("drawing area"), area);
     //: The digits typed in for the number of edges, before Enter.
-    Describe(*Label1, tr("edges"),
-             typed_->Active() ? tr("typing %1: Enter goes there, Escape cancels").arg(typed_->Digits()) : Label1->text());
+    const QString typing = tr("typing %1: Enter goes there, Escape cancels");
+    Describe(*Label1, tr("edges"), typed_->Active() ? typing.arg(typed_->Digits()) : Label1->text());
     Describe(*Label3, tr("angle"), tr("%1 degrees").arg(Label3->text()));
     Describe(*PaintBox2, tr("pen color"), NameAt(kPaletteNames, scene.Pen.PenColorIndex));
     Describe(*PaintBox3, tr("pen width"), NameAt(kWidthNames, scene.Pen.PenWidthChoice - 1));

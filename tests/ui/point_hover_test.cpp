@@ -68,9 +68,9 @@ TEST(PointHover, ARegionSaysItsSidesAndHowManyRegionsHaveAsMany) {
     MarkedPentagon f;
     f.form->CheckBox3->setChecked(true);
     f.MoveTo(500, 500);
-    EXPECT_EQ(f.Text(), "a region of 5 sides\nregions of the figure with as many sides: 1");
+    EXPECT_EQ(f.Text(), "a region of 5 sides\nregions with as many sides: 1");
     f.MoveTo(500, 60);
-    EXPECT_EQ(f.Text(), "a region of 3 sides\nregions of the figure with as many sides: 10");
+    EXPECT_EQ(f.Text(), "a region of 3 sides\nregions with as many sides: 10");
     f.MoveTo(10, 10);
     EXPECT_TRUE(f.Text().isEmpty());
 }
