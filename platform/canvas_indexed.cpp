@@ -22,7 +22,9 @@ void TCanvas::PaintIndexed(std::span<const std::uint8_t> indices, const std::arr
     const std::uint8_t* entry = indices.data();
     for (std::int64_t y = 0; y < height; ++y, entry += width) {
         std::uint32_t* row = rows[y];
-        for (std::int64_t x = 0; x < width; ++x) row[x] = entry[x] == 0 ? row[x] : rgb[entry[x]];
+        for (std::int64_t x = 0; x < width; ++x) {
+            if (entry[x] != 0) row[x] = rgb[entry[x]];
+        }
     }
     Damage(ClipRect());
 }
