@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include <emmintrin.h>
-
 #include "geometry/checked.h"
 #include "geometry/crossing_tolerance.h"
 #include "geometry/precise_point.h"
@@ -53,16 +51,10 @@ inline constexpr double kCellsPerPixel = 1 / (CrossingIndex::kCellSpan * kCoinci
 // cells).
 inline constexpr double kReachInCells = 1.0 / CrossingIndex::kCellSpan + 1.0 / (1 << 20);
 
-// Positions are scaled to cell units, and a cell's centre is an integer:
-// rounding to nearest is one instruction where floor is several. A match of
-// a point may lie in a neighbouring cell only when the point is within
-// reach of that cell's edge.
+// Positions are scaled to cell units, and a cell's centre is an integer. A
+// match of a point may lie in a neighbouring cell only when the point is
+// within reach of that cell's edge.
 inline double CellUnits(double value) { return value * kCellsPerPixel; }
-
-// Adding 1.5 * 2^52 to a scaled position (below 1e7, far under 2^51) rounds
-// it to nearest, ties to even, as llrint does, and leaves the integer in
-// the low bits of the sum: the sum's bits less the rounder's are the cell.
-inline constexpr double kRounder = 6755399441055744.0;
 
 inline std::size_t HomeSlot(std::int64_t column, std::int64_t row) {
     const std::uint64_t mixed = (static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL) ^
@@ -96,23 +88,16 @@ int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh);
 // slot, and entries of one home slot lie along its probe sequence in the
 // order they were added: the first match met is the lowest, and the first
 // empty slot is where the point goes.
-//
-// Both coordinates are rounded and tested for the cell's edge side by side
-// in one register: one compare and branch instead of two, and no round trip
-// through conversions to integer and back.
 inline int FindOrAddCrossingEntry(CrossingIndex& index, double x, double y, int fresh) {
     using namespace crossing_index_detail;
-    const __m128d scaled = _mm_mul_pd(_mm_set_pd(y, x), _mm_set1_pd(kCellsPerPixel));
-    const __m128d rounder = _mm_set1_pd(kRounder);
-    const __m128d sum = _mm_add_pd(scaled, rounder);
-    const __m128d within = _mm_sub_pd(scaled, _mm_sub_pd(sum, rounder));
-    const __m128d off = _mm_andnot_pd(_mm_set1_pd(-0.0), within);
-    if (_mm_movemask_pd(_mm_cmpgt_pd(off, _mm_set1_pd(0.5 - kReachInCells))) != 0) [[unlikely]] {
+    const double column = CellUnits(x);
+    const double row = CellUnits(y);
+    const std::int64_t columnCell = std::llrint(column);
+    const std::int64_t rowCell = std::llrint(row);
+    if (std::fabs(column - static_cast<double>(columnCell)) > 0.5 - kReachInCells ||
+        std::fabs(row - static_cast<double>(rowCell)) > 0.5 - kReachInCells) [[unlikely]] {
         return FindOrAddNearCellEdge(index, x, y, fresh);
     }
-    const __m128i cells = _mm_sub_epi64(_mm_castpd_si128(sum), _mm_castpd_si128(rounder));
-    const std::int64_t columnCell = _mm_cvtsi128_si64(cells);
-    const std::int64_t rowCell = _mm_cvtsi128_si64(_mm_unpackhi_epi64(cells, cells));
     std::size_t slot = HomeSlot(columnCell, rowCell);
     for (; index.Slots[slot] != 0; slot = NextSlot(slot)) {
         const int entry = index.Slots[slot];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace orvandel {
 namespace {
@@ -17,49 +18,13 @@ constexpr std::array<std::uint8_t, 256> kDiagonalsForPairs = [] {
     return diagonals;
 }();
 
-// The ranked count of a simple crossing, of two diagonals: nearly every
-// entry has it, and no entry that a search leaves has a smaller one.
-constexpr std::uint8_t kSimple = 2;
-
 }  // namespace
 
-// Nearly all entries are simple crossings of two diagonals, which keep
-// their table order at the front of the ranked table. So one pass ranks
-// each entry, moves the simple ones forward in place and sets the others
-// aside in order; only those few are then sorted, by a stable counting
-// sort, into the place behind the simple ones (counts below 2, from pair
-// counts of 0 that no search leaves, in front of them).
 void RankCrossings(CrossingTable& table) {
-    const auto used = static_cast<std::size_t>(table.CrossingCount);
-    Crossing* const entries = table.EntryTable.data();
-    Crossing* const others = table.RankScratch.data();
-    std::size_t simple = 0;
-    std::size_t other = 0;
-    // A simple entry takes a few cycles, of which the loop's own count,
-    // compare and branch were a good part: unrolled, they are shared.
-#pragma GCC unroll 8
-    for (std::size_t i = 0; i < used; ++i) {
-        Crossing crossing = entries[i];
-        crossing.Count = kDiagonalsForPairs[crossing.Count];
-        if (crossing.Count == kSimple) [[likely]] {
-            entries[simple++] = crossing;
-        } else {
-            others[other++] = crossing;
-        }
-    }
-    std::array<std::size_t, 256> cursor{};
-    for (std::size_t i = 0; i < other; ++i) ++cursor[others[i].Count];
-    std::size_t below = 0;
-    for (std::size_t count = 0; count < kSimple; ++count) below += cursor[count];
-    if (below != 0) std::copy_backward(entries, entries + simple, entries + below + simple);
-    std::size_t next = 0;
-    for (std::size_t count = 0; count < 256; ++count) {
-        if (count == kSimple) next += simple;
-        const std::size_t inCount = cursor[count];
-        cursor[count] = next;
-        next += inCount;
-    }
-    for (std::size_t i = 0; i < other; ++i) entries[cursor[others[i].Count]++] = others[i];
+    const auto entries = std::span(table.EntryTable).first(table.CrossingCount);
+    for (Crossing& crossing : entries) crossing.Count = kDiagonalsForPairs[crossing.Count];
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Crossing& a, const Crossing& b) { return a.Count < b.Count; });
 }
 
 }  // namespace orvandel

@@ -19,12 +19,11 @@ struct Crossing {
 };
 
 // The crossings found by the last search: entries 1..CrossingCount are in use.
-// All storage is inside the struct, so searching and ranking allocate nothing.
+// All storage is inside the struct, so a search allocates nothing.
 struct CrossingTable {
     std::array<Crossing, kMaxCrossingCount> EntryTable{};
     std::uint16_t CrossingCount = 0;
-    CrossingIndex Index;                                   // exact points of entries 1..CrossingCount
-    std::array<Crossing, kMaxCrossingCount> RankScratch{};  // where RankCrossings sets entries aside
+    CrossingIndex Index;  // exact points of entries 1..CrossingCount
 
     // Entries are numbered 1..10000; any other number throws std::out_of_range.
     Crossing& Crossings(int i);
@@ -38,27 +37,6 @@ void CountOneMorePair(Crossing& crossing);
 // and its index.
 void ResetCrossingTable(CrossingTable& table);
 
-namespace crossing_table_detail {
-
-// Registers one crossing, keeping the number of entries in use in used: the
-// table's CrossingCount is only written here. The index's slots are of
-// CrossingCount's type, so a count read back from the table would wait for
-// each slot written before it.
-inline void CountCrossing(CrossingTable& table, double x, double y, int& used) {
-    const int fresh = used + 1;
-    const int entry = FindOrAddCrossingEntry(table.Index, x, y, fresh);
-    Crossing& crossing = table.EntryTable[static_cast<std::size_t>(entry - 1)];
-    if (entry != fresh) {
-        CountOneMorePair(crossing);
-        return;
-    }
-    crossing = {1, static_cast<float>(x), static_cast<float>(y)};
-    used = entry;
-    table.CrossingCount = static_cast<std::uint16_t>(entry);
-}
-
-}  // namespace crossing_table_detail
-
 // Counts one more pair of diagonals crossing at (x, y): into the first entry
 // in table order that coincides with the point, or else into a new entry.
 // A new entry beyond 10000 throws std::out_of_range, and a Count beyond 255
@@ -66,16 +44,15 @@ inline void CountCrossing(CrossingTable& table, double x, double y, int& used) {
 // last reset, because ranking reorders the entries behind the index's back.
 // Searches register thousands of crossings, so this is inline.
 inline void RegisterCrossing(CrossingTable& table, double x, double y) {
-    int used = table.CrossingCount;
-    crossing_table_detail::CountCrossing(table, x, y, used);
-}
-
-// Registers the points in order, as RegisterCrossing would one by one.
-inline void RegisterCrossings(CrossingTable& table, const PrecisePoint* points, std::size_t count) {
-    int used = table.CrossingCount;
-    for (std::size_t i = 0; i < count; ++i) {
-        crossing_table_detail::CountCrossing(table, points[i].X, points[i].Y, used);
+    const int fresh = table.CrossingCount + 1;
+    const int entry = FindOrAddCrossingEntry(table.Index, x, y, fresh);
+    Crossing& crossing = table.EntryTable[static_cast<std::size_t>(entry - 1)];
+    if (entry != fresh) {
+        CountOneMorePair(crossing);
+        return;
     }
+    crossing = {1, static_cast<float>(x), static_cast<float>(y)};
+    table.CrossingCount = static_cast<std::uint16_t>(entry);
 }
 
 }  // namespace orvandel

@@ -1,7 +1,6 @@
 #include "geometry/crossings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -119,31 +118,6 @@ struct SectorRange {
     }
 };
 
-// Crossings found are registered in batches, in the order found. A look-up
-// waits on loads from the index and takes branches that are hard to
-// predict; amid the search each mispredicted branch also waits on the
-// search's division, while in a loop of their own the look-ups of
-// successive crossings overlap. The batch (16 KiB) stays in the L1 cache.
-class PendingCrossings {
-public:
-    explicit PendingCrossings(CrossingTable& table) : table_(table) {}
-
-    void Add(PrecisePoint p) {
-        points_[count_++] = p;
-        if (count_ == points_.size()) Register();
-    }
-
-    void Register() {
-        RegisterCrossings(table_, points_.data(), count_);
-        count_ = 0;
-    }
-
-private:
-    CrossingTable& table_;
-    std::array<PrecisePoint, 1024> points_;
-    std::size_t count_ = 0;
-};
-
 // The range of t along the chord where the distances from the rays' lines
 // exceed the exact test's limits by margin, which is negative to widen it.
 SectorRange SectorRangeOf(const ExactPolygon& polygon, const Chord& chord, double margin) {
@@ -171,7 +145,6 @@ bool InFirstSector(const ExactPolygon& polygon, PrecisePoint p) {
 void FindCrossings(CrossingTable& table, const PolygonModel& model) {
     ResetCrossingTable(table);
     const ExactPolygon polygon = MakeExactPolygon(model.EdgeCount);
-    PendingCrossings pending(table);
     Chord chord{};
     SectorRange range;
     SectorRange surely;
@@ -198,11 +171,10 @@ void FindCrossings(CrossingTable& table, const PolygonModel& model) {
             const double t = Position(meeting);
             if (const auto p = CrossingAt(chord, meeting, t);
                 p && (surely.Place(t) == SectorPlace::Inside || InFirstSector(polygon, *p))) {
-                pending.Add(*p);
+                RegisterCrossing(table, p->X, p->Y);
             }
         }
     });
-    pending.Register();
 }
 
 }  // namespace orvandel

@@ -50,9 +50,8 @@ TEST(RankCrossings, SortsByCountKeepingTheOrderOfEqualCounts) {
     EXPECT_EQ(table->Crossings(7).X, 99.0f);
 }
 
-// Enough entries, of a few counts in long stretches and scattered, that the
-// simple crossings moved forward and the others sorted behind them both
-// number many.
+// Enough entries, of a few counts in long stretches and scattered, that
+// both the simple crossings and the others number many.
 TEST(RankCrossings, SortsAThousandEntriesAsAStableSortWould) {
     auto table = std::make_unique<CrossingTable>();
     std::mt19937 random(3);
