@@ -1,3 +1,6 @@
+// The PNG writer for pictures drawn in bands, too large to hold whole:
+// libpng's row-by-row encoder behind one class, the only code that links
+// libpng.
 #pragma once
 
 #include <QByteArray>
@@ -7,9 +10,11 @@
 
 namespace orvandel {
 
-// Encodes a PNG picture (8-bit RGB) band by band as its rows are drawn, so a
-// picture far larger than memory would hold whole needs only one band and
-// the compressed bytes. Rows come top to bottom; Finish returns the file.
+// Encodes a PNG picture (8-bit RGB) through libpng band by band as its
+// rows are drawn, so a picture far larger than memory would hold whole
+// needs only one band and the compressed bytes. Rows come top to bottom;
+// Finish returns the file. A fault that libpng reports is thrown as
+// std::runtime_error.
 class PngEncoder {
 public:
     PngEncoder(int width, int height);

@@ -22,7 +22,7 @@ check_desktop_files "$stage/usr"
 check_manuals_cover_help "$stage/usr"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation2 hicolor-icon-theme qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for package in fonts-liberation2 hicolor-icon-theme qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libc6 libstdc++6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 

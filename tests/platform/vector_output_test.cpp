@@ -52,6 +52,17 @@ TEST(PngEncoder, RefusesBandsThatDoNotFitAndAnUnfinishedPicture) {
     EXPECT_THROW(encoder.Finish(), std::logic_error);
 }
 
+// A picture wider than libpng writes comes back as libpng's complaint, an
+// exception, not a jump through the caller's frames or an abort.
+TEST(PngEncoder, ReportsWhatLibpngRefusesAsAnException) {
+    try {
+        PngEncoder encoder(2'000'000, 1);
+        FAIL() << "a picture two million pixels wide was taken";
+    } catch (const std::runtime_error& fault) {
+        EXPECT_NE(std::string(fault.what()).find("PNG"), std::string::npos) << fault.what();
+    }
+}
+
 TEST(VectorRaster, PaintsEveryBandOfALargePictureInOrder) {
     VectorPicture picture;
     picture.Width = 100;
