@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
-
-#include <emmintrin.h>
 
 #include "platform/bitmap.h"
 #include "platform/canvas_raster.h"
@@ -17,7 +14,6 @@
 namespace orvandel {
 
 using canvas_raster::CheckPenWidth;
-using canvas_raster::CopyPixels;
 using canvas_raster::FillPixels;
 using canvas_raster::kMaxPenWidth;
 using canvas_raster::PaintedBox;
@@ -127,11 +123,13 @@ void TCanvas::Lines(std::span<const TSegment> segments) {
     penPos_ = segments.back().To;
     if (Width() == 0 || Height() == 0) return;
     const PixelWindow window{0, 0, std::int64_t{Width()} - 1, std::int64_t{Height()} - 1};
-    std::vector<LineRun> runs;
-    runs.reserve(segments.size());
-    for (const TSegment& segment : segments)
-        runs.push_back(ClipLine(segment.From.X, segment.From.Y, segment.To.X, segment.To.Y, window));
-    Damage(PaintThinLines(runs, *pixels_, ToQRgb(Pen.Color)));
+    const std::uint32_t rgb = ToQRgb(Pen.Color);
+    TRect painted;
+    for (const TSegment& segment : segments) {
+        const LineRun run = ClipLine(segment.From.X, segment.From.Y, segment.To.X, segment.To.Y, window);
+        painted = Joined(painted, PaintThinLine(run, *pixels_, rgb));
+    }
+    Damage(painted);
 }
 
 void TCanvas::Frame(int left, int top, int right, int bottom, int rings) {
@@ -190,54 +188,10 @@ void TCanvas::Ellipses(int width, int height, std::span<const TPoint> topLefts) 
     const bool fill = Brush.Style == TBrushStyle::bsSolid;
     const Rows rows(*pixels_);
     TRect painted;
-    if (fill && penRgb == brushRgb) {
-        PaintDotsOfOneColour(rows, grow, topLefts, penRgb, painted);
-    } else {
-        for (const TPoint& at : topLefts) {
-            PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
-        }
+    for (const TPoint& at : topLefts) {
+        PaintEllipseShape(rows, at.X - grow, at.Y - grow, penRgb, brushRgb, fill, painted);
     }
     Damage(painted);
-}
-
-// A shape of one colour is one span a row, at the same offsets from its
-// corner's pixel wherever it lies: within the surface, as all but a few
-// lie, it is filled from a list of those offsets worked out once, one row
-// below another being one pitch further on. Looking each row up and
-// clipping it cost several times the filling.
-void TCanvas::PaintDotsOfOneColour(const Rows& rows, std::int64_t grow, std::span<const TPoint> topLefts,
-                                   std::uint32_t rgb, TRect& painted) {
-    struct Piece {
-        std::int64_t Offset;
-        std::int64_t Count;
-    };
-    const std::int64_t pitch = pixels_->bytesPerLine() / static_cast<std::int64_t>(sizeof(std::uint32_t));
-    std::vector<Piece> pieces;
-    PaintedBox shapeBox;
-    for (std::int64_t j = 0; j < ellipse_.OuterHeight(); ++j) {
-        const Span outer = ellipse_.Row(j).Outer;
-        if (outer.IsEmpty()) continue;
-        pieces.push_back({j * pitch + outer.First, outer.Last - outer.First + 1});
-        shapeBox.Add(outer.First, outer.Last, j);
-    }
-    const TRect shape = shapeBox.Rect();
-    if (shape.IsEmpty()) return;
-    const std::int64_t width = Width();
-    const std::int64_t height = Height();
-    PaintedBox box;
-    for (const TPoint& at : topLefts) {
-        const std::int64_t left = at.X - grow;
-        const std::int64_t top = at.Y - grow;
-        if (left < 0 || top < 0 || left + ellipse_.OuterWidth() > width || top + ellipse_.OuterHeight() > height) {
-            PaintEllipseShape(rows, left, top, rgb, rgb, true, painted);
-            continue;
-        }
-        std::uint32_t* const corner = rows[top] + left;
-        for (const Piece& piece : pieces) FillPixels(corner + piece.Offset, piece.Count, rgb);
-        box.Add(left + shape.Left, left + shape.Right - 1, top + shape.Top);
-        box.Add(left + shape.Left, left + shape.Right - 1, top + shape.Bottom - 1);
-    }
-    painted = Joined(painted, box.Rect());
 }
 
 void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
@@ -250,17 +204,8 @@ void TCanvas::PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::i
     // A dot whose outline and fill share one colour is one span a row.
     const bool oneColour = fill && penRgb == brushRgb;
     PaintedBox box;
-    // A shape wholly inside the surface, as the lens's ring and most dots
-    // are, has its spans filled without clipping them.
-    const bool inside = outerLeft >= 0 && outerTop >= 0 && outerLeft + ellipse_.OuterWidth() <= width &&
-                        outerTop + ellipse_.OuterHeight() <= Height();
     const auto paint = [&](std::int64_t y, Span span, std::uint32_t rgb) {
-        if (!inside) {
-            PaintSpan(rows, width, y, span, rgb, box);
-        } else if (!span.IsEmpty()) {
-            FillPixels(rows[y] + span.First, span.Last - span.First + 1, rgb);
-            box.Add(span.First, span.Last, y);
-        }
+        PaintSpan(rows, width, y, span, rgb, box);
     };
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         const EllipseShapeRow row = ellipse_.Row(y - outerTop);
@@ -287,80 +232,10 @@ void TCanvas::FillRect(const TRect& r) {
     Damage(clipped);
 }
 
-template <typename Around>
-void TCanvas::EachRowAroundEllipse(const TRect& clipped, const TRect& box, Around&& around) {
-    const std::int64_t boxWidth = std::int64_t{box.Right} - box.Left;
-    const std::int64_t boxHeight = std::int64_t{box.Bottom} - box.Top;
-    const std::int64_t grow = (Pen.Width - 1) / 2;
-    const bool shaped = boxWidth > 0 && boxHeight > 0 && boxWidth + 2 * grow <= kMaxEllipseSide &&
-                        boxHeight + 2 * grow <= kMaxEllipseSide;
-    if (shaped) ellipse_.Set(boxWidth, boxHeight, Pen.Width);
-    const std::int64_t outerLeft = box.Left - grow;
-    const std::int64_t outerTop = box.Top - grow;
-    for (std::int64_t y = clipped.Top; y < clipped.Bottom; ++y) {
-        const std::int64_t j = y - outerTop;
-        const Span covered = shaped && j >= 0 && j < ellipse_.OuterHeight()
-                                 ? Shifted(ellipse_.Row(j).Outer, outerLeft)
-                                 : Span{};
-        if (covered.IsEmpty()) {
-            around(y, std::int64_t{clipped.Left}, std::int64_t{clipped.Right});
-            continue;
-        }
-        const std::int64_t before = std::clamp<std::int64_t>(covered.First, clipped.Left, clipped.Right);
-        const std::int64_t after = std::clamp<std::int64_t>(covered.Last + 1, clipped.Left, clipped.Right);
-        around(y, std::int64_t{clipped.Left}, before);
-        around(y, after, std::int64_t{clipped.Right});
-    }
-}
-
-void TCanvas::FillRectAroundEllipse(const TRect& r, const TRect& box) {
-    CheckPenWidth(Pen.Width);
-    const TRect clipped = Intersection(r, ClipRect());
-    if (clipped.IsEmpty()) return;
-    const Rows rows(*pixels_);
-    const std::uint32_t rgb = ToQRgb(Brush.Color);
-    EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
-        FillPixels(rows[y] + first, end - first, rgb);
-    });
-    Damage(clipped);
-}
-
-void TCanvas::CopyRectAroundEllipse(const TRect& r, const TCanvas& source, const TRect& box) {
-    CheckPenWidth(Pen.Width);
-    const TRect clipped = Intersection(Intersection(r, ClipRect()), source.ClipRect());
-    if (clipped.IsEmpty()) return;
-    const Rows to(*pixels_);
-    const ConstRows from(*source.pixels_);
-    EachRowAroundEllipse(clipped, box, [&](std::int64_t y, std::int64_t first, std::int64_t end) {
-        CopyPixels(to[y] + first, from[y] + first, end - first);
-    });
-    Damage(clipped);
-}
-
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
     CopyBlock(dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top,
               std::min(dest.Width(), sourceRect.Width()),
               std::min(dest.Height(), sourceRect.Height()));
-}
-
-void TCanvas::CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source) {
-    // Row y of the second copy reads only row y of middle, which the first
-    // copy has finished by then, so going row by row changes no pixel.
-    const TRect first = Intersection(Intersection(r, middle.ClipRect()), source.ClipRect());
-    const TRect second = Intersection(Intersection(r, ClipRect()), middle.ClipRect());
-    const Rows to(*pixels_);
-    const Rows through(*middle.pixels_);
-    const ConstRows from(*source.pixels_);
-    const auto copy = [](std::uint32_t* target, const std::uint32_t* origin, const TRect& box) {
-        std::memmove(target + box.Left, origin + box.Left,
-                     static_cast<std::size_t>(box.Width()) * sizeof(std::uint32_t));
-    };
-    for (std::int64_t y = std::min(first.Top, second.Top); y < std::max(first.Bottom, second.Bottom); ++y) {
-        if (!first.IsEmpty() && y >= first.Top && y < first.Bottom) copy(through[y], from[y], first);
-        if (!second.IsEmpty() && y >= second.Top && y < second.Bottom) copy(to[y], through[y], second);
-    }
-    if (!first.IsEmpty()) middle.Damage(first);
-    if (!second.IsEmpty()) Damage(second);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

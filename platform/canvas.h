@@ -70,8 +70,8 @@ public:
     // A Bresenham line from the pen position to (x, y) without its end pixel;
     // a pen wider than 1 stamps a round brush of that diameter along it.
     void LineTo(int x, int y);
-    // MoveTo(From) and LineTo(To) for each segment in turn: the same pixels,
-    // painted in whatever order is fastest, and one damage box for all.
+    // MoveTo(From) and LineTo(To) for each segment in turn: the same pixels
+    // and pen position, with one damage box for all.
     void Lines(std::span<const TSegment> segments);
     // The pixels of the box (right column and bottom row excluded) that lie
     // in the ellipse it bounds: filled with the brush unless it is clear,
@@ -99,18 +99,8 @@ public:
     // Width() a row) is not 0 to palette[entry]; pixels of entry 0 keep
     // theirs. Fewer entries than pixels raise RangeError.
     void PaintIndexed(std::span<const std::uint8_t> indices, const std::array<TColor, 256>& palette);
-    // FillRect(r) less the pixels that Ellipse(box) with the current pen
-    // paints, outline and interior: for a filled ellipse drawn next, which
-    // covers them anyway.
-    void FillRectAroundEllipse(const TRect& r, const TRect& box);
     // 1:1 copy of source's rectangle to dest on this canvas, clipped to both.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
-    // CopyRect(r, source, r) less the pixels that Ellipse(box) with the
-    // current pen paints: for a filled ellipse drawn next, as FillRectAroundEllipse.
-    void CopyRectAroundEllipse(const TRect& r, const TCanvas& source, const TRect& box);
-    // middle.CopyRect(r, source, r), then CopyRect(r, middle, r), row by
-    // row: each row of middle is copied on while it is still in cache.
-    void CopyRectThrough(const TRect& r, TCanvas& middle, const TCanvas& source);
     // CopyRect(box, source, box) for the width x height box at each top-left
     // corner in the mask: the pixels of their union, each copied once. The
     // damage comes row by row, so that a listener can follow the union's
@@ -140,18 +130,9 @@ private:
     // and returns how far the pen grows them, or nothing when they paint
     // nothing.
     std::optional<std::int64_t> SetBatchEllipse(int width, int height, bool none);
-    // Ellipses for the shape set in ellipse_, grown by grow, in rgb, outline
-    // and fill alike.
-    void PaintDotsOfOneColour(const Rows& rows, std::int64_t grow, std::span<const TPoint> topLefts,
-                              std::uint32_t rgb, TRect& painted);
     // Paints the shape set in ellipse_ with its grown box at (outerLeft, outerTop).
     void PaintEllipseShape(const Rows& rows, std::int64_t outerLeft, std::int64_t outerTop,
                            std::uint32_t penRgb, std::uint32_t brushRgb, bool fill, TRect& painted);
-    // Calls around(y, first, end) for the columns first..end-1 of each row y
-    // of clipped that lie left and right of what Ellipse(box) with the
-    // current pen paints, clipped being within the surface.
-    template <typename Around>
-    void EachRowAroundEllipse(const TRect& clipped, const TRect& box, Around&& around);
     // Copies w x h pixels from (sx, sy) of source to (dx, dy), clipped to both.
     void CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,
                    std::int64_t sy, std::int64_t w, std::int64_t h);

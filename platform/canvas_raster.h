@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "platform/ellipse_raster.h"
-#include "platform/pixel_fill.h"
 #include "platform/range_error.h"
 #include "platform/rect.h"
 #include "platform/scanline.h"
@@ -56,51 +54,7 @@ inline void PaintSpan(const Rows& rows, std::int64_t width, std::int64_t y, Span
     painted.Add(first, last, y);
 }
 
-// From this length on a run is worth a call of FillLongRun: marker dots,
-// a few pixels a row, stay clear of it.
-constexpr std::int64_t kLongFill = 32;
-
-// Sets count pixels from p on. Runs of marker pixels are mostly a few pixels
-// long, so they are filled with 16-byte stores, the last one overlapping
-// the one before it, rather than with a loop of a library call. Long runs,
-// such as the rows of the background and of the disc, take the widest
-// stores the processor has.
-inline void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) {
-    if (count >= kLongFill) {
-        FillLongRun(p, count, rgb);
-        return;
-    }
-    if (count < 4) {
-        for (std::int64_t i = 0; i < count; ++i) p[i] = rgb;
-        return;
-    }
-    const std::uint32_t four[4] = {rgb, rgb, rgb, rgb};
-    for (std::int64_t i = 0; i + 4 <= count; i += 4) std::memcpy(p + i, four, sizeof four);
-    std::memcpy(p + count - 4, four, sizeof four);
-}
-
-// From this length on a copy is worth a call of memmove.
-constexpr std::int64_t kLongCopy = 32;
-
-// Copies count pixels from `from` to `to`, which are either apart or the
-// same. The pieces around an ellipse are mostly a few pixels long, and a
-// call of memmove for each cost more than the copying.
-inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, std::int64_t count) {
-    if (count >= kLongCopy) {
-        std::memmove(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
-        return;
-    }
-    if (count < 4) {
-        for (std::int64_t i = 0; i < count; ++i) to[i] = from[i];
-        return;
-    }
-    std::uint32_t four[4];
-    for (std::int64_t i = 0; i + 4 <= count; i += 4) {
-        std::memcpy(four, from + i, sizeof four);
-        std::memcpy(to + i, four, sizeof four);
-    }
-    std::memcpy(four, from + count - 4, sizeof four);
-    std::memcpy(to + count - 4, four, sizeof four);
-}
+// Sets count pixels from p on.
+inline void FillPixels(std::uint32_t* p, std::int64_t count, std::uint32_t rgb) { std::fill_n(p, count, rgb); }
 
 }  // namespace orvandel::canvas_raster

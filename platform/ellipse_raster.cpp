@@ -26,16 +26,6 @@ Span EllipseRow(std::int64_t width, std::int64_t height, std::int64_t j) {
 
 void EllipseShape::Set(std::int64_t width, std::int64_t height, int penWidth) {
     if (width == width_ && height == height_ && penWidth == penWidth_) return;
-    Kept last{width_, height_, penWidth_, std::move(rows_)};
-    if (width == before_.Width && height == before_.Height && penWidth == before_.PenWidth) {
-        width_ = width;
-        height_ = height;
-        penWidth_ = penWidth;
-        rows_ = std::move(before_.Rows);
-        before_ = std::move(last);
-        return;
-    }
-    before_ = std::move(last);
     width_ = width;
     height_ = height;
     penWidth_ = penWidth;

@@ -31,8 +31,7 @@ struct EllipseShapeRow {
 
 // The rows of an ellipse box drawn with a given pen width (see TCanvas::Ellipse
 // for the rule). The rows of the last shape are kept, since the same small dot
-// is drawn many times over, and so are those of the shape before it: the
-// figure draws its disc, then its dots, then the circle again.
+// is drawn many times over.
 class EllipseShape {
 public:
     void Set(std::int64_t width, std::int64_t height, int penWidth);
@@ -47,18 +46,10 @@ private:
 
     static constexpr std::int64_t kMaxCachedRows = 4096;
 
-    struct Kept {
-        std::int64_t Width = 0;
-        std::int64_t Height = 0;
-        int PenWidth = 0;
-        std::vector<EllipseShapeRow> Rows;
-    };
-
     std::int64_t width_ = 0;
     std::int64_t height_ = 0;
     int penWidth_ = 0;
     std::vector<EllipseShapeRow> rows_;
-    Kept before_;
 };
 
 }  // namespace orvandel

@@ -49,17 +49,6 @@ inline LineRun ClipLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
     const std::int64_t bMin = xMajor ? window.Top : window.Left;
     const std::int64_t bMax = xMajor ? window.Bottom : window.Right;
 
-    // A line whose every step lies in the window needs no clipping: its run
-    // starts at its first step with the error term n, and the 128-bit
-    // divisions below, costly for the figure's 1770 chords, are not needed.
-    const bool inside = [&] {
-        const std::int64_t a2 = a1 + sa * (n - 1);
-        const std::int64_t b2 = xMajor ? y2 : x2;
-        return std::min(a1, a2) >= aMin && std::max(a1, a2) <= aMax && std::min(b1, b2) >= bMin &&
-               std::max(b1, b2) <= bMax;
-    }();
-    if (inside) return {xMajor, n, x1, y1, sa, sb, n, 2 * m, 2 * n};
-
     std::int64_t first = 0;
     std::int64_t last = n - 1;
     if (sa > 0) {

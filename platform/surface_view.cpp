@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include <QPaintEngine>
 #include <QPainter>
 
 #include "platform/area_average.h"
@@ -17,44 +15,6 @@ namespace {
 // Qt then blends an image span by span (handing the spans to threads)
 // instead of copying rows; clipped to the one rectangle drawn, it copies.
 void ClipTo(QPainter& painter, const QRect& rect) { painter.setClipRect(rect); }
-
-// Copies the region's rows of the surface straight into the painter's
-// device, when that is an image of our own pixel format that only a shift
-// separates from the widget: the backing store of a window painted by the
-// raster engine. Through the painter, a region of many rectangles costs a
-// microsecond or so per rectangle and twenty more for the region as a
-// clip, which on the thirty bands of a disc of markers took back what the
-// smaller region saved. Returns false, having drawn nothing, otherwise.
-bool CopyIntoDevice(QPainter& painter, const QRegion& region, const QImage& surface) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->paintDevice()->devType() != QInternal::Image) return false;
-    QImage& device = *static_cast<QImage*>(engine->paintDevice());
-    const QTransform shift = painter.deviceTransform();
-    const bool sameFormat = device.format() == QImage::Format_RGB32 ||
-                            device.format() == QImage::Format_ARGB32_Premultiplied ||
-                            device.format() == QImage::Format_ARGB32;
-    // Opaque RGB32 pixels hold 0xFF in their top byte, so they are the same
-    // words in all three formats.
-    if (surface.format() != QImage::Format_RGB32 || !sameFormat || !device.isDetached() ||
-        device.devicePixelRatio() != 1 || shift.type() > QTransform::TxTranslate ||
-        shift.dx() != std::floor(shift.dx()) || shift.dy() != std::floor(shift.dy()) ||
-        painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const QPoint offset(static_cast<int>(shift.dx()), static_cast<int>(shift.dy()));
-    const QRect reach = surface.rect() & device.rect().translated(-offset);
-    uchar* bits = device.bits();
-    const qsizetype stride = device.bytesPerLine();
-    for (const QRect& shown : region) {
-        const QRect rect = shown & reach;
-        if (rect.isEmpty()) continue;
-        const auto bytes = static_cast<std::size_t>(rect.width()) * sizeof(QRgb);
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            std::memmove(bits + (y + offset.y()) * stride + (rect.left() + offset.x()) * sizeof(QRgb),
-                         surface.constScanLine(y) + rect.left() * sizeof(QRgb), bytes);
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -109,7 +69,6 @@ void SurfaceView::Paint(QPainter& painter, const QRegion& region, const QImage& 
                         QSize shown, qreal devicePixelRatio) {
     if (surface.size() == shown) {
         resampled_ = QImage();
-        if (CopyIntoDevice(painter, region, surface)) return;
         for (const QRect& rect : region) {
             ClipTo(painter, rect);
             painter.drawImage(rect, surface, rect);

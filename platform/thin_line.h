@@ -1,7 +1,9 @@
+// Paints the clipped run of a one-pixel line step by step: the figure's
+// chords, the lens's strokes, the frames of the vertex marks. The canvas
+// clips the line first and paints wider pens itself.
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include <QImage>
 
@@ -13,14 +15,5 @@ namespace orvandel {
 // Paints the steps of a one-pixel line's run, which must lie in the image,
 // and returns the box they cover.
 TRect PaintThinLine(const LineRun& run, QImage& image, std::uint32_t rgb);
-
-// The vector instructions PaintThinLines walks lines with: the widest the
-// processor has, or SSE2, which every x86-64 processor has (for tests).
-enum class ThinLineLanes { Widest, Sse2 };
-
-// PaintThinLine for every run in one colour, in whatever order of pixels
-// paints them fastest.
-TRect PaintThinLines(std::span<const LineRun> runs, QImage& image, std::uint32_t rgb,
-                     ThinLineLanes lanes = ThinLineLanes::Widest);
 
 }  // namespace orvandel

@@ -31,9 +31,7 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour,
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kBackground;
     canvas.Pen.Width = 1;
-    // The disc paints every pixel of its box's ellipse, so the background
-    // goes only around it.
-    canvas.FillRectAroundEllipse({0, 0, target.Width(), target.Height()}, kDiscBox);
+    canvas.FillRect({0, 0, target.Width(), target.Height()});
 
     // The disc's outline keeps whatever pen colour the canvas holds; the
     // circle drawn last paints over it.

@@ -19,13 +19,6 @@ void RestoreScreen(PictureSet& pictures) {
     pictures.FlushRegion.Add(r);
 }
 
-void RestoreScreenAroundEllipse(PictureSet& pictures, const TRect& box) {
-    if (!pictures.RestoreRegion.Pending()) return;
-    const TRect r = pictures.RestoreRegion.Take();
-    pictures.ScreenPicture.Canvas().CopyRectAroundEllipse(r, pictures.BasePicture.Canvas(), box);
-    pictures.FlushRegion.Add(r);
-}
-
 void FlushScreen(PictureSet& pictures) {
     if (!pictures.FlushRegion.Pending()) return;
     const TRect r = pictures.FlushRegion.Take();
@@ -41,17 +34,6 @@ void NoteDrawnOverArea(PictureSet& pictures, const TRect& r) {
 
 void RefreshAll(PictureSet& pictures) {
     AddRestoreRect(pictures, kFullRect);
-    const TRect restored = pictures.RestoreRegion.Box();
-    // Unless a flush is pending beyond it, the flush copies the box just
-    // restored, and both copies go in one pass.
-    if (!pictures.FlushRegion.Pending() || Union(pictures.FlushRegion.Box(), restored) == restored) {
-        pictures.RestoreRegion.Take();
-        pictures.FlushRegion.Take();
-        pictures.DrawingArea->CopyRectThrough(restored, pictures.ScreenPicture.Canvas(),
-                                              pictures.BasePicture.Canvas());
-        NoteDrawnOverArea(pictures, restored);
-        return;
-    }
     RestoreScreen(pictures);
     FlushScreen(pictures);
 }

@@ -48,10 +48,6 @@ void AddRestoreRect(PictureSet& pictures, const TRect& r);
 void AddFlushRect(PictureSet& pictures, const TRect& r);
 // Copies the pending restore region and passes it on to the flush region.
 void RestoreScreen(PictureSet& pictures);
-// RestoreScreen less the pixels that ScreenPicture's Ellipse(box) with its
-// current pen paints: for a caller that draws that filled ellipse next,
-// which covers them whatever they hold.
-void RestoreScreenAroundEllipse(PictureSet& pictures, const TRect& box);
 void FlushScreen(PictureSet& pictures);
 void RefreshAll(PictureSet& pictures);
 // Something other than a flush drew onto the drawing area over r.

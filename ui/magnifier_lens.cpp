@@ -120,11 +120,6 @@ TRect LensRect(const LensState& lens) {
     return {lens.LensX - 60, lens.LensY - 60, lens.LensX + 61, lens.LensY + 61};
 }
 
-void RestoreScreenUnderLens(Scene& scene, const LensState& lens) {
-    scene.Pictures.ScreenPicture.Canvas().Pen.Width = kRingPenWidth;
-    RestoreScreenAroundEllipse(scene.Pictures, RingBox(lens));
-}
-
 // The lens queues its own box for restoring, so the next move or refresh
 // removes it.
 void DrawLens(Scene& scene, const LensState& lens) {

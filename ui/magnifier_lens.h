@@ -30,8 +30,4 @@ TRect LensRect(const LensState& lens);
 // next restore removes it, and for flushing, and flushes.
 void DrawLens(Scene& scene, const LensState& lens);
 
-// RestoreScreen for a lens about to be drawn at lens: what its disc will
-// cover is left as it is.
-void RestoreScreenUnderLens(Scene& scene, const LensState& lens);
-
 }  // namespace orvandel

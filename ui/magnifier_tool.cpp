@@ -30,9 +30,8 @@ bool InsideLensBox(const TRect& box, const PointerState& pointer) {
 
 }  // namespace
 
-// A move first restores the old lens's box, but for what the new lens's
-// disc is about to cover, and the closing flush of the new lens then shows
-// both boxes.
+// A move first restores the old lens's box, and the closing flush of the
+// new lens then shows both boxes.
 void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction action) {
     switch (action) {
         case ToolAction::Press:
@@ -46,7 +45,7 @@ void LensTool(Scene& scene, PointerState& pointer, LensState& lens, ToolAction a
             const int s = ZoomFactor(lens);
             lens.LensX = HeldCentre(pointer.MouseX - lens.GrabDX, s);
             lens.LensY = HeldCentre(pointer.MouseY - lens.GrabDY, s);
-            RestoreScreenUnderLens(scene, lens);
+            RestoreScreen(scene.Pictures);
             DrawLens(scene, lens);
             return;
         }

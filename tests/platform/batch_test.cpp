@@ -1,4 +1,6 @@
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,27 @@ TEST_P(EllipseBatch, EllipsesDrawInTurnWithOutlineAndFillApart) {
     batch.Canvas().Ellipses(c.width, c.height, corners);
     for (const TPoint& at : corners) single.Canvas().Ellipse(at.X, at.Y, at.X + c.width, at.Y + c.height);
     EXPECT_EQ(batch.Image(), single.Image());
+}
+
+// Single dots at, one pixel past and one pixel short of each edge of the
+// surface, corners included: each is cut where the surface ends, so none
+// spills into the next row or past the last one.
+TEST(Ellipses, DotsAtTheSurfacesEdgesAreCutThere) {
+    constexpr int kWidth = 20;
+    constexpr int kHeight = 12;
+    std::vector<TPoint> corners;
+    for (const int x : {-1, 0, 1, kWidth - 6, kWidth - 5, kWidth - 4}) {
+        for (const int y : {-1, 0, 1, kHeight - 6, kHeight - 5, kHeight - 4}) corners.push_back({x, y});
+    }
+    for (const TPoint& at : corners) {
+        SCOPED_TRACE(std::to_string(at.X) + "," + std::to_string(at.Y));
+        TBitmap batch(kWidth, kHeight);
+        TBitmap single(kWidth, kHeight);
+        for (TBitmap* b : {&batch, &single}) Paint(*b, 0x3366CC, 0x3366CC, 1);
+        batch.Canvas().Ellipses(5, 5, std::span(&at, 1));
+        single.Canvas().Ellipse(at.X, at.Y, at.X + 5, at.Y + 5);
+        EXPECT_EQ(batch.Image(), single.Image());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EllipseBatch,

@@ -156,35 +156,6 @@ TEST(CopyRect, CopiesOneToOneClippedToBothSurfaces) {
     }
 }
 
-// Surfaces of three sizes, so that each clips the rows or columns of another.
-TEST(CopyRect, ThroughAMiddleCanvasLeavesWhatTwoCopiesInTurnLeave) {
-    const TRect boxes[] = {{0, 0, 9, 9},   {1, 2, 4, 7}, {-3, -1, 5, 3},
-                           {2, 4, 20, 20}, {6, 0, 8, 9}, {3, 3, 3, 8}};
-    for (const TRect& box : boxes) {
-        SCOPED_TRACE(std::to_string(box.Left) + "," + std::to_string(box.Top) + "," +
-                     std::to_string(box.Right) + "," + std::to_string(box.Bottom));
-        TBitmap source(6, 8);
-        Tagged(source);
-        TBitmap middle[2] = {TBitmap(8, 5), TBitmap(8, 5)};
-        TBitmap dest[2] = {TBitmap(5, 7), TBitmap(5, 7)};
-        std::vector<TRect> damage[2][2];
-        for (int k = 0; k < 2; ++k) {
-            middle[k].Canvas().SetDamageListener([&, k](const TRect& r) { damage[k][0].push_back(r); });
-            dest[k].Canvas().SetDamageListener([&, k](const TRect& r) { damage[k][1].push_back(r); });
-        }
-        middle[0].Canvas().CopyRect(box, source.Canvas(), box);
-        dest[0].Canvas().CopyRect(box, middle[0].Canvas(), box);
-        dest[1].Canvas().CopyRectThrough(box, middle[1].Canvas(), source.Canvas());
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x) EXPECT_EQ(dest[1].Pixel(x, y), dest[0].Pixel(x, y)) << x << "," << y;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 8; ++x)
-                EXPECT_EQ(middle[1].Pixel(x, y), middle[0].Pixel(x, y)) << x << "," << y;
-        EXPECT_EQ(damage[1][0], damage[0][0]);
-        EXPECT_EQ(damage[1][1], damage[0][1]);
-    }
-}
-
 TEST(CopyRect, OverlappingCopyWithinOneCanvasReadsTheOriginalPixels) {
     for (const int shift : {-2, -1, 1, 2}) {
         SCOPED_TRACE(shift);

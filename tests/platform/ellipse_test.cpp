@@ -154,51 +154,5 @@ TEST(Ellipse, EveryPixelFollowsTheInsideAndOutlineRule) {
     }
 }
 
-// Filling or copying around an ellipse leaves exactly the pixels the
-// ellipse would paint, and touches the rest of the rectangle: the fill
-// paints it black, the copy brings each pixel from the same place.
-TEST(Ellipse, FillAndCopyAroundLeaveWhatTheEllipseWouldPaint) {
-    TBitmap bitmap(64, 48);
-    TCanvas& canvas = bitmap.Canvas();
-    // The copy's source is smaller than the surface, so it clips the copy
-    // on the right and below. Its pixels all differ, and none is green.
-    TBitmap source(62, 44);
-    for (int y = 0; y < 44; ++y)
-        for (int x = 0; x < 62; ++x) source.Canvas().Pixels().setPixel(x, y, qRgb(4 * x, 5 * y, 200));
-    DamageLog damage;
-    damage.Attach(canvas);
-    const TRect area = {3, -4, 70, 45};
-    for (const bool copy : {false, true}) {
-        const TRect reached = copy ? TRect{3, 0, 62, 44} : TRect{3, 0, 64, 45};
-        for (const TRect& box : kShapes) {
-            for (int penWidth = 1; penWidth <= 5; ++penWidth) {
-                SCOPED_TRACE(std::string(copy ? "copy" : "fill") + " box " + std::to_string(box.Left) + "," +
-                             std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
-                             std::to_string(box.Bottom) + " pen " + std::to_string(penWidth));
-                canvas.Brush.Color = clGreen;
-                canvas.FillRect(canvas.ClipRect());
-                canvas.Pen.Width = penWidth;
-                canvas.Brush.Color = clBlack;
-                damage.Boxes.clear();
-                if (copy) {
-                    canvas.CopyRectAroundEllipse(area, source.Canvas(), box);
-                } else {
-                    canvas.FillRectAroundEllipse(area, box);
-                }
-                const TRect ring = box.IsEmpty() ? box : Grown(box, (penWidth - 1) / 2);
-                int wrong = 0;
-                for (int y = 0; y < 48; ++y)
-                    for (int x = 0; x < 64; ++x) {
-                        const bool reachedHere = reached.Contains(x, y) && !Inside(ring, x, y);
-                        const TColor left = !reachedHere ? clGreen : copy ? source.Pixel(x, y) : clBlack;
-                        if (bitmap.Pixel(x, y) != left) ++wrong;
-                    }
-                EXPECT_EQ(wrong, 0);
-                EXPECT_EQ(damage.Boxes, (std::vector<TRect>{reached}));
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace orvandel

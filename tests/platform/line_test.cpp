@@ -9,7 +9,6 @@
 
 #include "platform/bitmap.h"
 #include "platform/range_error.h"
-#include "platform/thin_line.h"
 #include "pixels.h"
 
 namespace orvandel {
@@ -280,28 +279,6 @@ TEST(Lines, PaintWhatLineToPaintsOneByOne) {
             const TRect painted = test::BoundsOfAllBut(actual, clBlack);
             EXPECT_EQ(damage.Boxes, painted.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{painted});
         }
-    }
-}
-
-// Processors without AVX2 walk steep lines in SSE2 lanes; on any other the
-// two must paint the same. Sets of up to twenty lines fill the lanes to
-// every count.
-TEST(PaintThinLines, SseLanesPaintWhatTheWidestPaint) {
-    std::mt19937 random(9);
-    std::uniform_int_distribution<int> x(-40, 140);
-    std::uniform_int_distribution<int> y(-40, 240);
-    for (int k = 0; k < 40; ++k) {
-        SCOPED_TRACE("set " + std::to_string(k));
-        std::vector<LineRun> runs;
-        for (int count = 1 + k % 20; count > 0; --count)
-            runs.push_back(ClipLine(x(random), y(random), x(random), y(random), {0, 0, 100, 200}));
-        TBitmap widest(101, 201);
-        TBitmap sse2(101, 201);
-        const std::uint32_t rgb = ToQRgb(clWhite);
-        const TRect widestBox = PaintThinLines(runs, widest.Canvas().Pixels(), rgb, ThinLineLanes::Widest);
-        const TRect sse2Box = PaintThinLines(runs, sse2.Canvas().Pixels(), rgb, ThinLineLanes::Sse2);
-        EXPECT_EQ(PixelsOf(sse2, clWhite), PixelsOf(widest, clWhite));
-        EXPECT_EQ(sse2Box, widestBox);
     }
 }
 
