@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/raster/simd/bit_spread.h"
+
 namespace orvandel {
 
 PixelMask::PixelMask(std::int64_t width, std::int64_t height)
@@ -91,10 +93,6 @@ TRect PlacementMask::Kept() const {
 void PlacementMask::AddBitNumbers(std::span<const std::uint32_t> numbers) {
     if (numbers.empty()) return;
     std::uint64_t* base = bits_.RowBits(0);
-    // Each OR is a handful of instructions, so the loop's own count and
-    // branch held it back as much as the memory did; eight at a time they
-    // no longer do.
-#pragma GCC unroll 8
     for (const std::uint32_t number : numbers) base[number >> 6] |= std::uint64_t{1} << (number & 63);
     empty_ = false;
     added_ += static_cast<std::int64_t>(numbers.size());
@@ -116,9 +114,6 @@ void PlacementMask::Take(PlacementMask& other) {
 
 namespace {
 
-// Four words of a row, loaded and stored whole.
-using FourWords = std::uint64_t __attribute__((vector_size(32)));
-
 // The moves of one span: those toward higher bit numbers, those toward
 // lower ones (both as bit counts 1..63), and whether it keeps the bits
 // where they are.
@@ -127,52 +122,6 @@ struct SpanMoves {
     std::vector<int> Down;
     bool Stays = false;
 };
-
-// Sets out[i], for i < n and in steps of four (so up to three words past
-// n), to base[i] (none if null) ORed with in[i] moved by each of the moves;
-// in[-1] and in[n + 3] must be readable. Each word is read once and moved in registers as often as the
-// span needs, rather than the whole mask passed over once per move. Whole
-// masks go through at once, so the loop is long enough to be worth the
-// widest vectors the processor has: the choice is made once, as the program
-// loads, and the default is plain x86-64.
-__attribute__((target_clones("avx2", "default")))
-void SpreadWords(std::uint64_t* __restrict out, const std::uint64_t* __restrict base,
-                 const std::uint64_t* __restrict in, std::int64_t n, const SpanMoves& moves) {
-    for (std::int64_t i = 0; i < n; i += 4) {
-        FourWords here;
-        FourWords below;
-        FourWords above;
-        FourWords spread{};
-        std::memcpy(&here, in + i, sizeof here);
-        std::memcpy(&below, in + i - 1, sizeof below);
-        std::memcpy(&above, in + i + 1, sizeof above);
-        if (base != nullptr) std::memcpy(&spread, base + i, sizeof spread);
-        if (moves.Stays) spread |= here;
-        for (const int d : moves.Up) spread |= (here << d) | (below >> (64 - d));
-        for (const int d : moves.Down) spread |= (here >> d) | (above << (64 - d));
-        std::memcpy(out + i, &spread, sizeof spread);
-    }
-}
-
-// Sets out[i], for i < n, to the OR of every source's word i: each output
-// word is written once, however many rows it takes.
-__attribute__((target_clones("avx2", "default")))
-void OrOfWords(std::uint64_t* __restrict out, std::span<const std::uint64_t* const> sources, std::int64_t n) {
-    std::int64_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        FourWords covered{};
-        for (const std::uint64_t* source : sources) {
-            FourWords row;
-            std::memcpy(&row, source + i, sizeof row);
-            covered |= row;
-        }
-        std::memcpy(out + i, &covered, sizeof covered);
-    }
-    for (; i < n; ++i) {
-        out[i] = 0;
-        for (const std::uint64_t* source : sources) out[i] |= source[i];
-    }
-}
 
 // The moves that spread a point across columns first..last of its shape, the
 // point standing margin bits into the row, less those of the span inside.
@@ -265,8 +214,9 @@ void UniteBySpans(std::span<const ShapeRow> shape, std::int64_t top, const Place
         const ShapeRow* inside = nullptr;
         if (i > 0 && spans[i - 1].First >= spans[i].First && spans[i - 1].Last <= spans[i].Last) inside = &spans[i - 1];
         spread.emplace_back(count, padRows * stride);
+        const SpanMoves moves = MovesOf(spans[i], inside, margin);
         SpreadWords(spread[i].Data(), inside != nullptr ? spread[i - 1].Data() : nullptr, in, count,
-                    MovesOf(spans[i], inside, margin));
+                    {moves.Up, moves.Down, moves.Stays});
     }
     std::vector<const std::uint64_t*> sources;
     for (std::size_t j = 0; j < shape.size(); ++j) {

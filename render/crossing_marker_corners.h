@@ -7,6 +7,7 @@
 #include "geometry/polygon_model.h"
 #include "platform/pixel_mask.h"
 #include "platform/point.h"
+#include "platform/raster/simd/turned_bit_numbers.h"
 
 namespace orvandel {
 
@@ -27,7 +28,7 @@ RotationTable Rotations(const PolygonModel& model);
 TPoint RotatedDotCorner(const Rotation& turn, float x, float y);
 
 // Adds the corners of the dots of points to one mask, each turn for many
-// points at once. The turns are kept as doubles for that.
+// points at once. The turns are kept widened to double for that.
 class TurnedDotCorners {
 public:
     TurnedDotCorners(const RotationTable& rotations, int n);
@@ -44,8 +45,7 @@ private:
 
     RotationTable rotations_;
     int count_;
-    std::array<double, kMaxEdgeCount> sin_{};
-    std::array<double, kMaxEdgeCount> cos_{};
+    std::array<Turn, kMaxEdgeCount> turns_{};
 };
 
 }  // namespace orvandel

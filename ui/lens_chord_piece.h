@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "geometry/polygon_model.h"
 
 namespace orvandel {
 
@@ -9,6 +12,22 @@ struct LensPoint {
     float X;
     float Y;
 };
+
+// The figure's vertices enlarged, relative to the lens centre, one array
+// per axis, with room for a last group of four to be read past them.
+struct LensFigure {
+    std::array<float, kMaxEdgeCount + 3> X{};
+    std::array<float, kMaxEdgeCount + 3> Y{};
+    int Count = 0;
+
+    LensPoint Vertex(int k) const { return {X[static_cast<std::size_t>(k)], Y[static_cast<std::size_t>(k)]}; }
+};
+
+// Bit j of entry i is set for each chord from vertex i to a vertex j > i
+// whose line passes within 100 px of the lens centre, and for a few a
+// little farther out: the chords that can show in the lens.
+using NearChords = std::array<std::uint64_t, kMaxEdgeCount>;
+NearChords ChordsNearLens(const LensFigure& figure);
 
 // The part of chord a-b inside the lens circle. The parameters along the
 // chord where its line enters and leaves the circle are clamped to the

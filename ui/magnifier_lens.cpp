@@ -3,8 +3,6 @@
 #include <array>
 #include <bit>
 
-#include <emmintrin.h>
-
 #include "geometry/checked.h"
 #include "render/pictures.h"
 #include "ui/lens_chord_piece.h"
@@ -24,74 +22,16 @@ TRect RingBox(const LensState& lens) {
 // A vertex's position is stored as a float, computed in this wider format.
 using Wide = long double;
 
-using EnlargedFigure = std::array<LensPoint, kMaxEdgeCount>;
-
 // A vertex's enlarged position is the same for every chord through it.
-EnlargedFigure Enlarged(const PolygonModel& model, int s, std::int16_t ox, std::int16_t oy) {
-    EnlargedFigure figure{};
+LensFigure Enlarged(const PolygonModel& model, int s, std::int16_t ox, std::int16_t oy) {
+    LensFigure figure;
+    figure.Count = model.EdgeCount;
     for (int k = 0; k < model.EdgeCount; ++k) {
         const Vertex& v = model.Vertices(k + 1);
-        figure[k] = {static_cast<float>(Wide(s) * v.X - ox),
-                     static_cast<float>(-(Wide(s) * v.Y) - oy)};
+        figure.X[static_cast<std::size_t>(k)] = static_cast<float>(Wide(s) * v.X - ox);
+        figure.Y[static_cast<std::size_t>(k)] = static_cast<float>(-(Wide(s) * v.Y) - oy);
     }
     return figure;
-}
-
-// A chord whose line passes farther than this from the lens centre cannot
-// touch the lens. The margin is wide because far out the quadratic's
-// coefficients reach 10^9 and cancel, so it can report a touch a few pixels
-// beyond the radius; what is skipped would not have changed a pixel.
-constexpr double kLineReach = 100;
-
-// The exact test: cross^2 <= reach^2 * |d|^2 in double, cross = a x d.
-bool ChordNearLens(LensPoint a, LensPoint b) {
-    const double ax = a.X;
-    const double ay = a.Y;
-    const double dx = b.X - ax;
-    const double dy = b.Y - ay;
-    const double cross = ax * dy - ay * dx;
-    return cross * cross <= kLineReach * kLineReach * (dx * dx + dy * dy);
-}
-
-// The enlarged vertices, one array per axis, with room for the last group
-// of four loads to read past the last vertex.
-struct FigureColumns {
-    alignas(16) std::array<float, kMaxEdgeCount + 3> X{};
-    alignas(16) std::array<float, kMaxEdgeCount + 3> Y{};
-};
-
-FigureColumns Columns(const EnlargedFigure& figure, int count) {
-    FigureColumns columns;
-    for (int k = 0; k < count; ++k) {
-        columns.X[k] = figure[k].X;
-        columns.Y[k] = figure[k].Y;
-    }
-    return columns;
-}
-
-// The same test in float with a pixel more of reach, four chords a step,
-// passes every chord the exact test passes. A lens offset fits 16 bits and
-// a vertex lies at most 4800 px out, so every coordinate stays below 2^16:
-// float's roundings move cross by less than 2^-6 * |d| and |d|^2 by a few
-// parts in 2^24, far less than the extra pixel allows.
-constexpr float kLooseReach = kLineReach + 1;
-
-// Bit j is set for the chords from vertex i to j > i that pass the loose test.
-std::uint64_t ChordsMaybeNearLens(const FigureColumns& columns, int count, int i) {
-    const __m128 ax = _mm_set1_ps(columns.X[i]);
-    const __m128 ay = _mm_set1_ps(columns.Y[i]);
-    const __m128 reach = _mm_set1_ps(kLooseReach * kLooseReach);
-    std::uint64_t near = 0;
-    for (int j = i + 1; j < count; j += 4) {
-        const __m128 dx = _mm_sub_ps(_mm_loadu_ps(&columns.X[j]), ax);
-        const __m128 dy = _mm_sub_ps(_mm_loadu_ps(&columns.Y[j]), ay);
-        const __m128 cross = _mm_sub_ps(_mm_mul_ps(ax, dy), _mm_mul_ps(ay, dx));
-        const __m128 length = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-        const __m128 inside = _mm_cmple_ps(_mm_mul_ps(cross, cross), _mm_mul_ps(reach, length));
-        near |= static_cast<std::uint64_t>(_mm_movemask_ps(inside)) << j;
-    }
-    // The last group may have read the padding.
-    return near & ((std::uint64_t{1} << count) - 1);
 }
 
 int StrokeEnd(std::int16_t centre, std::int64_t offset) {
@@ -141,12 +81,11 @@ void DrawLens(Scene& scene, const LensState& lens) {
     const auto ox = CheckedNarrow<std::int16_t>((lens.LensX - kCentre) * s, "lens offset x");
     const auto oy = CheckedNarrow<std::int16_t>((lens.LensY - kCentre) * s, "lens offset y");
     const int n = scene.Model.EdgeCount;
-    const EnlargedFigure figure = Enlarged(scene.Model, s, ox, oy);
-    const FigureColumns columns = Columns(figure, n);
+    const LensFigure figure = Enlarged(scene.Model, s, ox, oy);
+    const NearChords chords = ChordsNearLens(figure);
     for (int i = 0; i < n - 1; ++i) {
-        for (std::uint64_t near = ChordsMaybeNearLens(columns, n, i); near != 0; near &= near - 1) {
-            const int j = std::countr_zero(near);
-            if (ChordNearLens(figure[i], figure[j])) DrawChordPiece(canvas, lens, figure[i], figure[j]);
+        for (std::uint64_t near = chords[static_cast<std::size_t>(i)]; near != 0; near &= near - 1) {
+            DrawChordPiece(canvas, lens, figure.Vertex(i), figure.Vertex(std::countr_zero(near)));
         }
     }
     FlushScreen(pictures);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "answering_dialog.h"
+#include "simd_test_levels.h"
 #include "picture_differences.h"
 #include "platform/qt_rect.h"
 #include "render/figure.h"
@@ -205,6 +206,39 @@ TEST(LensChord, ScatteredChordsGiveTheReferenceFloats) {
         ExpectReferencePiece({through.X - before * along.X, through.Y - before * along.Y},
                              {through.X + after * along.X, through.Y + after * along.Y});
         if (HasFailure()) return;
+    }
+}
+
+// The quick test of which chords can show in the lens keeps every chord
+// whose line passes within 100 px of the lens centre, whatever the level,
+// for chords of every length and direction at the magnitudes a lens far
+// out meets: the strokes the lens draws lie within 56 px, and the margin
+// is what makes skipping the rest safe.
+TEST(LensChord, TheQuickTestKeepsEveryChordWithinAHundredPixels) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::uniform_real_distribution<float> exponent(4, 14.5f);
+    std::uniform_real_distribution<float> distance(0, 100);
+    for (const SimdLevel level : test::SimdLevelsOfThisMachine()) {
+        const test::ScopedSimdLevel scope(level);
+        for (int k = 0; k < 2000; ++k) {
+            const float angle = 3.14159f * unit(random);
+            const LensPoint along{std::cos(angle), std::sin(angle)};
+            const float d = distance(random);
+            const LensPoint foot{-along.Y * d, along.X * d};
+            LensFigure figure;
+            figure.Count = 2;
+            const float before = std::exp2(exponent(random)) * (unit(random) + 1.5f);
+            const float after = std::exp2(exponent(random)) * unit(random);
+            figure.X = {foot.X - before * along.X, foot.X + after * along.X};
+            figure.Y = {foot.Y - before * along.Y, foot.Y + after * along.Y};
+            const double dx = double{figure.X[1]} - figure.X[0];
+            const double dy = double{figure.Y[1]} - figure.Y[0];
+            if (std::fabs(double{figure.X[0]} * dy - double{figure.Y[0]} * dx) / std::hypot(dx, dy) > 100) continue;
+            ASSERT_EQ(ChordsNearLens(figure)[0], 0b10u)
+                << SimdLevelName(level) << ": the chord from " << figure.X[0] << ", " << figure.Y[0] << " to "
+                << figure.X[1] << ", " << figure.Y[1] << " passes " << d << " px from the centre";
+        }
     }
 }
 
