@@ -1,6 +1,7 @@
 // The levels of this machine, and the check of a level a test run asks for.
 #include "simd_test_levels.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -23,7 +24,13 @@ public:
             ADD_FAILURE() << kSimdLevelVariable << "=" << asked << " names no level";
             return;
         }
-        if (*level > ProcessorSimdLevel()) GTEST_SKIP() << "this build or processor has no " << asked << " level";
+        if (*level > ProcessorSimdLevel()) {
+            // A skip in set-up leaves the cases reported as passed; the line
+            // that gtest prints for a skipped case tells CTest otherwise.
+            std::printf("[  SKIPPED ] every case: this build or processor has no %s level\n", asked);
+            std::fflush(stdout);
+            GTEST_SKIP() << "this build or processor has no " << asked << " level";
+        }
         EXPECT_EQ(CurrentSimdLevel(), *level) << "the routines do not run at " << asked;
     }
 };
