@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orvandel {
 
@@ -19,6 +20,9 @@ struct PngEncoder::Stream {
     int RowsAdded = 0;
     QByteArray File;
     std::string Fault;
+    // libpng, zlib or the file ran out of memory: thrown as std::bad_alloc,
+    // as every other allocation that fails.
+    bool OutOfMemory = false;
 
     Stream() = default;
     Stream(const Stream&) = delete;
@@ -27,13 +31,16 @@ struct PngEncoder::Stream {
     ~Stream() { png_destroy_write_struct(&Png, &Info); }
 
     // libpng reports a fault to this handler, which must not return: it
-    // keeps the message and jumps back to the setjmp in Guarded.
+    // keeps the message and jumps back to the setjmp in Guarded. libpng's
+    // and zlib's messages of a failed allocation speak of memory ("Out of
+    // memory", "insufficient memory").
     [[noreturn]] static void Fail(png_structp png, png_const_charp message) {
         auto* stream = static_cast<Stream*>(png_get_error_ptr(png));
+        if (std::string_view(message).find("memory") != std::string_view::npos) stream->OutOfMemory = true;
         try {
             stream->Fault = message;
         } catch (const std::bad_alloc&) {
-            // The message is lost, not the fault.
+            stream->OutOfMemory = true;
         }
         png_longjmp(png, 1);
     }
@@ -51,7 +58,10 @@ struct PngEncoder::Stream {
         } catch (const std::bad_alloc&) {
             appended = false;
         }
-        if (!appended) png_error(png, "not enough memory for the compressed picture");
+        if (!appended) {
+            stream->OutOfMemory = true;
+            png_error(png, "not enough memory for the compressed picture");
+        }
     }
 
     static void Flush(png_structp) {}
@@ -61,7 +71,10 @@ struct PngEncoder::Stream {
     // own nothing that needs destroying.
     template <typename Steps>
     void Guarded(Steps&& steps) {
-        if (setjmp(png_jmpbuf(Png)) != 0) throw std::runtime_error("PNG encoding failed: " + Fault);
+        if (setjmp(png_jmpbuf(Png)) != 0) {
+            if (OutOfMemory) throw std::bad_alloc();
+            throw std::runtime_error("PNG encoding failed: " + Fault);
+        }
         steps();
     }
 };

@@ -13,8 +13,8 @@ namespace orvandel {
 // Encodes a PNG picture (8-bit RGB) through libpng band by band as its
 // rows are drawn, so a picture far larger than memory would hold whole
 // needs only one band and the compressed bytes. Rows come top to bottom;
-// Finish returns the file. A fault that libpng reports is thrown as
-// std::runtime_error.
+// Finish returns the file. Running out of memory is thrown as
+// std::bad_alloc, any other fault that libpng reports as std::runtime_error.
 class PngEncoder {
 public:
     PngEncoder(int width, int height);
