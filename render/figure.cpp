@@ -39,8 +39,7 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour,
     canvas.Ellipse(kDiscBox);
     if (regions) canvas.PaintIndexed(regions->Sides, RegionPalette());
 
-    // The chords go to the canvas as one set, which it paints faster than
-    // line by line.
+    // The chords go to the canvas as one set, with one damage box for all.
     const int n = model.EdgeCount;
     std::vector<TSegment> chords;
     chords.reserve(static_cast<std::size_t>(n * (n - 1) / 2));
