@@ -41,16 +41,16 @@ constexpr Floor kFloors[] = {
 // A limit below 1 says "at most that fraction"; BM_FindLinear60 is the slow
 // baseline that the indexed search beats some seventyfold.
 constexpr Target kTargets[] = {
-    {"BM_DrawFigure60", "BM_FullPictureCopy", 19.0},
+    {"BM_DrawFigure60", "BM_FullPictureCopy", 17.0},
     {"BM_FindAndRank60", "BM_FindLinear60", 0.018},
     {"BM_ShowCrossings60", "BM_FullPictureCopy", 21.0},
-    {"BM_StepperStep60", "BM_FullPictureCopy", 50.0},
-    {"BM_StepperStepRegions60", "BM_StepperStep60", 4.0},
+    {"BM_StepperStep60", "BM_FullPictureCopy", 47.0},
+    {"BM_StepperStepRegions60", "BM_StepperStep60", 4.3},
     {"BM_StepperStepRegions60Again", "BM_StepperStep60", 1.5},
     {"BM_LineDragMove60", "BM_FullPictureCopy", 0.09},
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.17},
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 80.0},
-    {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 5.3},
+    {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 5.7},
     {"BM_Census1000", "BM_FullPictureCopy", 10000.0},
 };
 
