@@ -75,8 +75,9 @@ constexpr EightLanes kBitToSign = {31, 30, 29, 28, 27, 26, 25, 24};
 
 }  // namespace
 
-PaintedColumns PaintSetBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words, std::int64_t width,
-                            std::uint32_t rgb) {
+// The portable runs need no width: the bits past it are clear.
+PaintedColumns PaintSetBits(std::uint32_t* row, const std::uint64_t* bits, std::int64_t words,
+                            [[maybe_unused]] std::int64_t width, std::uint32_t rgb) {
 #if ORVANDEL_SIMD_X86
     if (CurrentSimdLevel() == SimdLevel::Avx2) return PaintSetBitsAvx2(row, bits, words, width, rgb);
 #endif
