@@ -10,7 +10,7 @@ namespace {
 // give the growth of the chord-by-chord count between them.
 void RunCensus(benchmark::State& state, int n) {
     for (auto _ : state) {
-        const Census census = TakeCensus(n, CensusDepth::Totals);
+        const Census census = TakeCensus(n, {.Depth = CensusDepth::Totals});
         benchmark::DoNotOptimize(census.Regions);
     }
 }

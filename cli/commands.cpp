@@ -19,7 +19,7 @@ namespace {
 // edge counts the census gives them.
 void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
     if (arguments.EdgeCount > kMaxEdgeCount) {
-        const Census census = TakeCensus(arguments.EdgeCount, CensusDepth::Totals, progress.Reporter());
+        const Census census = TakeCensus(arguments.EdgeCount, {.Depth = CensusDepth::Totals, .Progress = progress.Reporter()});
         progress.Finish();
         PrintStatisticsFromCensus(census, out);
         return;
@@ -36,7 +36,7 @@ void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProg
 }
 
 void PrintCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
-    const Census census = TakeCensus(arguments.EdgeCount, CensusDepth::RegionsBySides, progress.Reporter());
+    const Census census = TakeCensus(arguments.EdgeCount, {.Depth = CensusDepth::RegionsBySides, .Progress = progress.Reporter()});
     progress.Finish();
     if (arguments.Json) {
         PrintCensusJson(census, out);

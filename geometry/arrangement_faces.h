@@ -1,19 +1,27 @@
 #pragma once
 
+// The regions inside the n-gon drawn with all its diagonals, walked one
+// rotation class at a time over the chord arrangement: counted by their
+// number of sides, grouped by shape, or visited one by one.
+
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "geometry/census_chords.h"
-#include "geometry/census_progress.h"
+#include "geometry/census_tasks.h"
 #include "geometry/precise_point.h"
+#include "geometry/region_shapes.h"
 
 namespace orvandel {
 
-// The regions of the n-gon are walked for n up to this; their number grows
-// with n^4, but one representative of each rotation class suffices.
-inline constexpr int kMaxFaceEdgeCount = 400;
+// The regions are walked for n up to this, and grouped by shape up to the
+// second; the arrangement takes eight bytes for each of the n^3 / 12 or so
+// crossings on the representatives, some 700 MB at n = 1000.
+inline constexpr int kMaxFaceEdgeCount = 1000;
+inline constexpr int kMaxShapeEdgeCount = 400;
 
 // One region inside the polygon: a convex polygon whose corners are points
 // of the drawing (vertices of the n-gon or crossings of diagonals), in order
@@ -26,17 +34,27 @@ struct ArrangementFace {
 };
 
 // What walking the regions counts: the regions by their number of sides,
-// the segments around them and the margin of the points they meet at.
+// the segments around them and the margin of the points they meet at; with
+// shapes, the shapes of the regions and the margin that parts them.
 struct FaceCensus {
     std::map<int, std::int64_t> RegionsBySides;
     std::int64_t Segments = 0;
     CoincidenceMargin Margin;
+    std::optional<std::vector<RegionShape>> Shapes;
+    CoincidenceMargin ShapeMargin;
 };
 
-// Both take n in 3..kMaxFaceEdgeCount (another n throws std::out_of_range)
-// and throw CensusError when the arrangement does not close up. Progress,
-// if given, is told how far the count has come.
-FaceCensus CountFaces(int n, const CensusProgress& progress = {});
+struct FaceCensusOptions {
+    bool Shapes = false;  // for n up to kMaxShapeEdgeCount
+    int Threads = 1;
+    ProgressStage Progress = {};
+};
+
+// Both take n in 3..kMaxFaceEdgeCount (another n, or shapes asked for above
+// kMaxShapeEdgeCount, throws std::out_of_range) and throw CensusError when
+// the arrangement does not close up. The outcome is the same for every
+// number of threads.
+FaceCensus CountFaces(int n, const FaceCensusOptions& options = {});
 
 // Calls visit once for every region of the n-gon drawn with all diagonals.
 void ForEachArrangementFace(int n, const std::function<void(const ArrangementFace&)>& visit);

@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "geometry/arrangement_faces.h"
 #include "geometry/census_chords.h"
 #include "geometry/census_error.h"
-#include "geometry/census_progress.h"
+#include "geometry/census_tasks.h"
+#include "geometry/region_shapes.h"
 
 namespace orvandel {
 
-inline constexpr int kMaxCensusEdgeCount = 1000;
+inline constexpr int kMaxCensusEdgeCount = 2000;
 
 // The regular n-gon with all its diagonals, counted.
 struct Census {
@@ -23,7 +25,21 @@ struct Census {
     std::int64_t Segments = 0;                          // the n sides and the pieces of the diagonals
     std::int64_t Regions = 0;                           // inside the polygon
     std::optional<std::map<int, std::int64_t>> RegionsBySides;  // for n up to kMaxFaceEdgeCount
-    CoincidenceMargin Margin;
+    std::optional<std::vector<RegionShape>> Shapes;             // for n up to kMaxShapeEdgeCount
+    CoincidenceMargin Margin;       // of the points
+    CoincidenceMargin ShapeMargin;  // of the shapes
+    int RefinedChords = 0;          // representatives whose points needed quadruple precision
+};
+
+// How deep the census goes: the totals alone, the regions by their number
+// of sides too (up to kMaxFaceEdgeCount), or also their shapes (up to
+// kMaxShapeEdgeCount); above those limits it goes as deep as it can.
+enum class CensusDepth { Totals, RegionsBySides, RegionShapes };
+
+struct CensusOptions {
+    CensusDepth Depth = CensusDepth::RegionShapes;
+    int Threads = 1;
+    CensusProgress Progress = {};
 };
 
 // Counts the n-gon (3..kMaxCensusEdgeCount; another n throws
@@ -32,12 +48,10 @@ struct Census {
 // size of their rotation class, give the whole figure. A point where k
 // diagonals meet lies on k of them, which the sum over chords counts k
 // times. The points are checked against the closed forms, the segments and
-// regions follow by Euler's formula, and up to kMaxFaceEdgeCount the regions
-// are also walked one by one; any disagreement throws CensusError.
-// With CensusDepth::Totals the regions are not walked and RegionsBySides
-// stays empty. Progress, if given, is told how far the count has come.
-enum class CensusDepth { Totals, RegionsBySides };
-
-Census TakeCensus(int n, CensusDepth depth = CensusDepth::RegionsBySides, const CensusProgress& progress = {});
+// regions follow by Euler's formula, and the regions walked one by one must
+// agree with both; any disagreement, and any grouping of points or shapes
+// without a clear margin, throws CensusError. The outcome is the same for
+// every number of threads.
+Census TakeCensus(int n, const CensusOptions& options = {});
 
 }  // namespace orvandel

@@ -65,7 +65,7 @@ TEST(CliStats, BeyondTheWindowGivesThePanelRowsFromTheCensus) {
               "edges/angles\t61\ndiagonals\t1769\n2\t521855\n3\t0\n4\t0\n5\t0\n6\t0\n7\t0\n8\t0\n"
               "> 8\t0\ncenter\t0\n");
     const Outcome large = RunCli({"stats", "120"});
-    const Census census = TakeCensus(120, CensusDepth::Totals);
+    const Census census = TakeCensus(120, {.Depth = CensusDepth::Totals});
     EXPECT_TRUE(large.out.contains("\n2\t" + QString::number(census.PointsByMultiplicity.at(2)) + "\n"));
     EXPECT_TRUE(large.out.contains("\n7\t" + QString::number(census.PointsByMultiplicity.at(7)) + "\n"));
     EXPECT_TRUE(large.out.endsWith("> 8\t0\ncenter\t60\n")) << large.out.toStdString();

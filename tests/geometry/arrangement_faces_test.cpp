@@ -97,6 +97,7 @@ TEST(ArrangementFacesOf, EdgeCountsOutOfRangeThrow) {
     EXPECT_THROW(ForEachArrangementFace(2, ignore), std::out_of_range);
     EXPECT_THROW(ForEachArrangementFace(kMaxFaceEdgeCount + 1, ignore), std::out_of_range);
     EXPECT_THROW(CountFaces(kMaxFaceEdgeCount + 1), std::out_of_range);
+    EXPECT_THROW(CountFaces(kMaxShapeEdgeCount + 1, {.Shapes = true}), std::out_of_range);
 }
 
 }  // namespace

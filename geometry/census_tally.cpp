@@ -1,0 +1,130 @@
+#include "geometry/census_tally.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace orvandel {
+namespace {
+
+// The reflection in the perpendicular bisector of the chord 0-s maps the
+// figure onto itself and the parameter t onto 1 - t, so the points past the
+// middle are mirror images of those before it. Only parameters up to a
+// little past 1/2 are collected: the slack keeps the points near the middle
+// and their mirror images in view, so that the margin sees the gaps
+// between them.
+template <typename Arithmetic>
+typename Arithmetic::Real HalfAndSlack() {
+    using Real = typename Arithmetic::Real;
+    return Real{0.5} + static_cast<Real>(0x1p-20L);
+}
+
+// What one chord holds, in the arithmetic it was counted in, and the
+// scratch its sorting reuses.
+template <typename Arithmetic>
+struct ChordWork {
+    ChordSines<Arithmetic> Sines;
+    std::vector<typename Arithmetic::Key> Keys;
+    std::vector<typename Arithmetic::Key> Scratch;
+    std::vector<std::uint32_t> BucketStarts;
+
+    explicit ChordWork(int n) : Sines(n) {}
+};
+
+struct ChordCount {
+    std::vector<std::int64_t> Incidences;  // by multiplicity
+    std::int64_t Points = 0;
+    int CentreMultiplicity = 0;
+    CoincidenceMargin Margin;
+};
+
+// For each c the crossing runs from vertex 0 towards vertex s as d falls
+// from n - 1, so each run stops at the first parameter past the slack.
+template <typename Arithmetic>
+void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
+    using Key = typename Arithmetic::Key;
+    const int n = work.Sines.EdgeCount();
+    const auto limit = HalfAndSlack<Arithmetic>();
+    work.Keys.clear();
+    for (int c = 1; c < s; ++c) {
+        for (int d = n - 1; d > s; --d) {
+            const auto t = work.Sines.CrossingParameter(s, c, d);
+            if (t > limit) break;
+            work.Keys.push_back(Arithmetic::KeyOf(t));
+        }
+    }
+    SortByKey(work.Keys, work.Scratch, work.BucketStarts, [](Key key) { return key; });
+
+    const bool diameter = 2 * s == n;
+    const std::int64_t classSize = diameter ? n / 2 : n;
+    const long double length = work.Sines.ChordLength(s);
+    const Key half = Key{1} << (Arithmetic::kFractionBits - 1);
+    const Key tolerance = ToleranceKey<Arithmetic>(length);
+    count.Incidences.assign(static_cast<std::size_t>(n), 0);
+    count.Points = 0;
+    count.CentreMultiplicity = 0;
+    count.Margin = {};
+    const std::vector<Key>& keys = work.Keys;
+    ForEachCoincidentGroup<Arithmetic, Key>(
+        keys, [](Key key) { return key; }, length, count.Margin, [&](std::size_t first, std::size_t end) {
+            if (keys[first] > half + tolerance) return;  // the mirror image of one counted
+            const bool middle = keys[end - 1] + tolerance >= half;
+            const auto multiplicity = static_cast<int>(end - first) + 1;
+            const std::int64_t copies = classSize * (middle ? 1 : 2);
+            count.Incidences.at(static_cast<std::size_t>(multiplicity)) += copies;
+            count.Points += copies;
+            if (diameter && middle) count.CentreMultiplicity = multiplicity;
+        });
+}
+
+// Each thread's own chord work and sums; the quadruple precision's sines
+// are worked out only where a chord needs them.
+struct WorkerTally {
+    ChordWork<ExtendedArithmetic> Extended;
+    std::optional<ChordWork<QuadArithmetic>> Quad;
+    ChordCount Chord;
+    ChordTally Sum;
+
+    explicit WorkerTally(int n) : Extended(n) { Sum.Incidences.assign(static_cast<std::size_t>(n), 0); }
+};
+
+}  // namespace
+
+ChordTally TallyChords(int n, int threads, const ProgressStage& progress) {
+    std::vector<WorkerTally> workers;
+    for (int worker = 0; worker < std::max(threads, 1); ++worker) workers.emplace_back(n);
+    // The longest chords hold the most crossings; they go first so that
+    // the threads finish together.
+    const int spans = n / 2 - 1;
+    RunTasks(
+        static_cast<std::size_t>(std::max(spans, 0)), threads,
+        [&](std::size_t task, int worker) {
+            const int s = n / 2 - static_cast<int>(task);
+            WorkerTally& tally = workers[static_cast<std::size_t>(worker)];
+            CountChord(tally.Extended, s, tally.Chord);
+            if (!tally.Chord.Margin.IsClear()) {
+                if (!tally.Quad) tally.Quad.emplace(n);
+                CountChord(*tally.Quad, s, tally.Chord);
+                ++tally.Sum.RefinedChords;
+            }
+            for (std::size_t k = 0; k < tally.Chord.Incidences.size(); ++k) {
+                tally.Sum.Incidences[k] += tally.Chord.Incidences[k];
+            }
+            tally.Sum.PointsOnChords += tally.Chord.Points;
+            if (tally.Chord.CentreMultiplicity != 0) tally.Sum.CentreMultiplicity = tally.Chord.CentreMultiplicity;
+            tally.Sum.Margin.Include(tally.Chord.Margin);
+        },
+        progress);
+
+    ChordTally total;
+    total.Incidences.assign(static_cast<std::size_t>(n), 0);
+    for (const WorkerTally& worker : workers) {
+        for (std::size_t k = 0; k < total.Incidences.size(); ++k) total.Incidences[k] += worker.Sum.Incidences[k];
+        total.PointsOnChords += worker.Sum.PointsOnChords;
+        total.CentreMultiplicity = std::max(total.CentreMultiplicity, worker.Sum.CentreMultiplicity);
+        total.Margin.Include(worker.Sum.Margin);
+        total.RefinedChords += worker.Sum.RefinedChords;
+    }
+    return total;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,131 @@
+#pragma once
+
+// The drawing of the n-gon with all its diagonals as a planar graph, held
+// for the representative chords only, eight bytes a crossing, so that its
+// regions can be walked for n up to a thousand.
+
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "geometry/census_chords.h"
+#include "geometry/census_tasks.h"
+
+namespace orvandel {
+
+// A directed piece of a chord between neighbouring points: the
+// representative of span Span rotated by Rotation, leaving the point at
+// Position along it towards the next point when Forward, else towards the
+// previous one. Position 0 is vertex 0 of the representative and position
+// Crossings(Span) + 1 its vertex Span; a crossing point in between sits one
+// past the slot of its first crossing in the chord's sorted crossings, so
+// positions of points with several crossings leave gaps. A diameter is its
+// own rotation by half a turn run backwards; its pieces are always named
+// going forward.
+struct HalfEdge {
+    int Span = 0;
+    int Rotation = 0;
+    int Position = 0;
+    bool Forward = true;
+
+    bool operator==(const HalfEdge&) const = default;
+};
+
+// Every direction is in units of pi / (2n): the chord from vertex a to vertex
+// b, a < b < a + n, runs at 2(a + b) + n, a quarter turn past the mean angle
+// of its ends, so directions at a point compare as integers.
+class ChordArrangement {
+public:
+    // Groups the crossings of every representative into points, on up to
+    // `threads` threads; throws CensusError when two chords disagree about
+    // the diagonals through a point.
+    ChordArrangement(int n, int threads, const ProgressStage& progress);
+
+    int EdgeCount() const { return n_; }
+    const CoincidenceMargin& Margin() const { return margin_; }
+
+    // The crossings on the representative of span s: (s - 1)(n - s - 1).
+    int Crossings(int s) const {
+        return static_cast<int>(offset_[static_cast<std::size_t>(s) + 1] - offset_[static_cast<std::size_t>(s)]);
+    }
+
+    // Half-edges alike under rotation share a class, numbered by span, then
+    // position, then backward before forward; some numbers name no piece.
+    std::size_t ClassOf(const HalfEdge& h) const {
+        return classStart_[static_cast<std::size_t>(h.Span)] + 2 * static_cast<std::size_t>(h.Position) +
+               (h.Forward ? 1 : 0);
+    }
+    std::size_t ClassCount() const { return classStart_.back(); }
+
+    // Whether the piece of the representative (rotation 0) at the position
+    // in the direction starts a walk round a region: every piece in both
+    // directions, except the polygon's sides run clockwise (the outside)
+    // and diameters run backwards (named forwards).
+    bool IsWalkStart(int span, int position, bool forward) const;
+
+    // The next piece round the region on the left of h.
+    HalfEdge Next(const HalfEdge& h) const;
+
+    // Where h starts, on the unit circle with vertex k at angle 2 pi k / n.
+    std::complex<long double> Start(const HalfEdge& h) const;
+
+    int Direction(const HalfEdge& h) const {
+        return (ChordDirection(h.Span, h.Rotation) + (h.Forward ? 0 : 2 * n_)) % (4 * n_);
+    }
+
+    const std::complex<long double>& Vertex(int k) const { return vertices_[static_cast<std::size_t>(k)]; }
+
+private:
+    // The chord through a point of another: its span and rotation, and the
+    // position of the point on it.
+    struct Passage {
+        int Span;
+        int Rotation;
+        int Position;
+    };
+
+    struct ChordScratch;
+    void GroupChord(int s, ChordScratch& scratch);
+    void CheckChord(int s) const;
+
+    // The crossings with the chords c-d, 0 < c < s < d < n, numbered c first.
+    std::uint32_t CrossingNumber(int s, int c, int d) const {
+        return static_cast<std::uint32_t>((c - 1) * (n_ - s - 1) + (d - s - 1));
+    }
+    std::pair<int, int> CrossingChord(int s, std::uint32_t crossing) const {
+        const int choices = n_ - s - 1;
+        return {static_cast<int>(crossing) / choices + 1, static_cast<int>(crossing) % choices + s + 1};
+    }
+    std::uint32_t CrossingAt(int s, int slot) const { return slots_[Slot(s, slot)] & ~kPointEnd; }
+    bool EndsPoint(int s, int slot) const { return (slots_[Slot(s, slot)] & kPointEnd) != 0; }
+    int FirstSlot(int s, std::uint32_t crossing) const {
+        return static_cast<int>(firstSlot_[offset_[static_cast<std::size_t>(s)] + crossing]);
+    }
+    std::size_t Slot(int s, int slot) const { return offset_[static_cast<std::size_t>(s)] + static_cast<std::size_t>(slot); }
+
+    int NextPosition(int s, int position) const;
+    int PreviousPosition(int s, int position) const;
+    int CrossingsAtPoint(int s, int position) const;
+    Passage Through(int s, std::uint32_t crossing) const;
+    HalfEdge Named(HalfEdge h) const;
+    HalfEdge Leave(int vertex, int towards) const;
+    int ChordDirection(int span, int rotation) const { return (2 * (2 * rotation + span) + n_) % (4 * n_); }
+
+    static constexpr std::uint32_t kPointEnd = std::uint32_t{1} << 31;
+
+    int n_;
+    ChordSines<ExtendedArithmetic> sines_;
+    std::vector<std::size_t> offset_;  // by span, 0..n/2 + 1: each representative's first slot
+    // By slot, the crossing numbers in order along the chord, kPointEnd set
+    // on each point's last; by crossing number, the slot of its point's first.
+    std::unique_ptr<std::uint32_t[]> slots_;
+    std::unique_ptr<std::uint32_t[]> firstSlot_;
+    std::vector<std::size_t> classStart_;
+    std::vector<std::complex<long double>> vertices_;
+    CoincidenceMargin margin_;
+};
+
+}  // namespace orvandel
