@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "geometry/census_chords.h"
@@ -40,8 +39,7 @@ struct HalfEdge {
 class ChordArrangement {
 public:
     // Groups the crossings of every representative into points, on up to
-    // `threads` threads; throws CensusError when two chords disagree about
-    // the diagonals through a point.
+    // `threads` threads.
     ChordArrangement(int n, int threads, const ProgressStage& progress);
 
     int EdgeCount() const { return n_; }
@@ -66,62 +64,62 @@ public:
     // and diameters run backwards (named forwards).
     bool IsWalkStart(int span, int position, bool forward) const;
 
-    // The next piece round the region on the left of h.
+    // The next piece round the region on the left of h. Throws CensusError
+    // when the chords it turns between at a point disagree about how many
+    // chords pass there: the chords round a point follow one another round
+    // the corners of its regions, so the walks compare every pair of them.
     HalfEdge Next(const HalfEdge& h) const;
 
     // Where h starts, on the unit circle with vertex k at angle 2 pi k / n.
     std::complex<long double> Start(const HalfEdge& h) const;
 
-    int Direction(const HalfEdge& h) const {
-        return (ChordDirection(h.Span, h.Rotation) + (h.Forward ? 0 : 2 * n_)) % (4 * n_);
-    }
+    int Direction(const HalfEdge& h) const { return Turned(ChordDirection(h.Span, h.Rotation) + (h.Forward ? 0 : 2 * n_)); }
 
     const std::complex<long double>& Vertex(int k) const { return vertices_[static_cast<std::size_t>(k)]; }
 
 private:
-    // The chord through a point of another: its span and rotation, and the
-    // position of the point on it.
-    struct Passage {
-        int Span;
-        int Rotation;
-        int Position;
-    };
-
     struct ChordScratch;
     void GroupChord(int s, ChordScratch& scratch);
-    void CheckChord(int s) const;
+    void ResolveChord(int s);
+
+    // Each slot holds, in order along the chord, one of its crossings:
+    // while the chords are grouped, its crossing number; after, the chord
+    // it crosses (span, rotation) and the position of the point on that
+    // one. kPointEnd marks each point's last crossing.
+    static constexpr std::uint64_t kPointEnd = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t kFieldMask = ~kPointEnd;
+    static std::uint64_t Passage(int span, int rotation, int position) {
+        return std::uint64_t(span) << 48 | std::uint64_t(rotation) << 32 | std::uint32_t(position);
+    }
+    static int PassageSpan(std::uint64_t slot) { return static_cast<int>((slot & kFieldMask) >> 48); }
+    static int PassageRotation(std::uint64_t slot) { return static_cast<int>(slot >> 32 & 0xffff); }
+    static int PassagePosition(std::uint64_t slot) { return static_cast<int>(slot & 0xffffffff); }
 
     // The crossings with the chords c-d, 0 < c < s < d < n, numbered c first.
     std::uint32_t CrossingNumber(int s, int c, int d) const {
         return static_cast<std::uint32_t>((c - 1) * (n_ - s - 1) + (d - s - 1));
     }
-    std::pair<int, int> CrossingChord(int s, std::uint32_t crossing) const {
-        const int choices = n_ - s - 1;
-        return {static_cast<int>(crossing) / choices + 1, static_cast<int>(crossing) % choices + s + 1};
-    }
-    std::uint32_t CrossingAt(int s, int slot) const { return slots_[Slot(s, slot)] & ~kPointEnd; }
-    bool EndsPoint(int s, int slot) const { return (slots_[Slot(s, slot)] & kPointEnd) != 0; }
-    int FirstSlot(int s, std::uint32_t crossing) const {
-        return static_cast<int>(firstSlot_[offset_[static_cast<std::size_t>(s)] + crossing]);
-    }
+    std::uint64_t SlotAt(int s, int slot) const { return slots_[Slot(s, slot)]; }
+    bool EndsPoint(int s, int slot) const { return (SlotAt(s, slot) & kPointEnd) != 0; }
     std::size_t Slot(int s, int slot) const { return offset_[static_cast<std::size_t>(s)] + static_cast<std::size_t>(slot); }
 
     int NextPosition(int s, int position) const;
     int PreviousPosition(int s, int position) const;
-    int CrossingsAtPoint(int s, int position) const;
-    Passage Through(int s, std::uint32_t crossing) const;
+    int CrossingsAtPoint(int s, int position) const { return NextPosition(s, position) - position; }
     HalfEdge Named(HalfEdge h) const;
     HalfEdge Leave(int vertex, int towards) const;
-    int ChordDirection(int span, int rotation) const { return (2 * (2 * rotation + span) + n_) % (4 * n_); }
-
-    static constexpr std::uint32_t kPointEnd = std::uint32_t{1} << 31;
+    // Directions and rotations are worked out below two full turns, so one
+    // subtraction brings them back into the first; the walk makes many.
+    int Turned(int direction) const { return direction >= 4 * n_ ? direction - 4 * n_ : direction; }
+    int Rotated(int vertex) const { return vertex >= n_ ? vertex - n_ : vertex; }
+    int ChordDirection(int span, int rotation) const { return Turned(2 * (2 * rotation + span) + n_); }
 
     int n_;
     ChordSines<ExtendedArithmetic> sines_;
     std::vector<std::size_t> offset_;  // by span, 0..n/2 + 1: each representative's first slot
-    // By slot, the crossing numbers in order along the chord, kPointEnd set
-    // on each point's last; by crossing number, the slot of its point's first.
-    std::unique_ptr<std::uint32_t[]> slots_;
+    std::unique_ptr<std::uint64_t[]> slots_;
+    // By crossing number, the slot of its point's first crossing; needed
+    // only until the slots are resolved.
     std::unique_ptr<std::uint32_t[]> firstSlot_;
     std::vector<std::size_t> classStart_;
     std::vector<std::complex<long double>> vertices_;
