@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/census_quantity.h"
 #include "cli/render_picture.h"
 #include "geometry/census.h"
 #include "geometry/polygon_model.h"
@@ -66,12 +67,62 @@ int ParseSize(const std::string& word) {
     return value;
 }
 
+// More threads than this are a slip of the keyboard, not a machine.
+constexpr int kMaxThreads = 1024;
+
+int ParseThreads(const std::string& word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const bool digitsOnly = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || value < 1 || value > kMaxThreads) {
+        throw UsageError("the threads must be a whole number from 1 to " + std::to_string(kMaxThreads) + ", not '" +
+                         word + "'");
+    }
+    return value;
+}
+
+OptionSpec ThreadsOption() {
+    return {"threads", 0, "N", "count on N threads (default: every core the process may use)",
+            [](Arguments& arguments, const std::string& value) { arguments.Threads = ParseThreads(value); }};
+}
+
 void FinishStats(Arguments& arguments, const std::vector<std::string>& operands) {
     TakeEdgeCount(arguments, "stats", operands, kMaxCensusEdgeCount);
 }
 
+// The census takes N, or A..B for a sweep over every N from A to B.
 void FinishCensus(Arguments& arguments, const std::vector<std::string>& operands) {
-    TakeEdgeCount(arguments, "census", operands, kMaxCensusEdgeCount);
+    if (operands.size() != 1) TakeEdgeCount(arguments, "census", operands, kMaxCensusEdgeCount);
+    const std::string& word = operands[0];
+    const std::size_t dots = word.find("..");
+    if (dots == std::string::npos) {
+        arguments.EdgeCount = ParseEdgeCount(word, kMinEdgeCount, kMaxCensusEdgeCount);
+        arguments.LastEdgeCount = arguments.EdgeCount;
+    } else {
+        arguments.EdgeCount = ParseEdgeCount(word.substr(0, dots), kMinEdgeCount, kMaxCensusEdgeCount);
+        arguments.LastEdgeCount = ParseEdgeCount(word.substr(dots + 2), kMinEdgeCount, kMaxCensusEdgeCount);
+        if (arguments.EdgeCount > arguments.LastEdgeCount) {
+            throw UsageError("the sweep '" + word + "' runs backwards: A..B needs A no larger than B");
+        }
+    }
+    if (!arguments.BFileKey.empty()) {
+        const CensusQuantity quantity = *ParseCensusQuantity(arguments.BFileKey);
+        if (arguments.Json) throw UsageError("--json and --bfile are two forms of output: give one");
+        if (arguments.Shapes) throw UsageError("--shapes lists the shapes, which a b-file has no room for");
+        if (arguments.LastEdgeCount > quantity.HighestEdgeCount()) {
+            throw UsageError(arguments.BFileKey + " is counted for N up to " +
+                             std::to_string(quantity.HighestEdgeCount()));
+        }
+    }
+    if (arguments.Shapes && arguments.EdgeCount > kMaxShapeEdgeCount) {
+        throw UsageError("--shapes lists the shapes of the regions for N up to " + std::to_string(kMaxShapeEdgeCount));
+    }
+    if (arguments.Resume && arguments.OutputPath.empty()) {
+        throw UsageError("--resume carries on the sweep in the file that -o FILE names");
+    }
+    if (arguments.Resume && !arguments.Json && arguments.BFileKey.empty()) {
+        throw UsageError("--resume needs --json or --bfile, whose lines say which N they hold");
+    }
 }
 
 void FinishHelp(Arguments& arguments, const std::vector<std::string>& operands);
@@ -114,23 +165,47 @@ std::vector<CommandSpec> MakeCommandTable() {
          FinishRender},
         {"stats",
          Subcommand::Stats,
-         "stats N",
+         "stats N [--threads N]",
          "Prints the statistics of the crossing points of the N-gon's diagonals\n"
-         "(N = 3..1000), a row a line, label and value separated by a tab. Up\n"
+         "(N = 3..2000), a row a line, label and value separated by a tab. Up\n"
          "to 60 they are the window's; above, the census gives the same rows.",
-         {QuietOption()},
+         {ThreadsOption(), QuietOption()},
          FinishStats},
         {"census",
          Subcommand::Census,
-         "census N [--json]",
-         "Counts the N-gon with all its diagonals (N = 3..1000): the crossing\n"
+         "census N|A..B [--json | --bfile KEY] [--shapes] [--threads N] [-o FILE [--resume]]",
+         "Counts the N-gon with all its diagonals (N = 3..2000): the crossing\n"
          "points by the number of diagonals through them, the segments and the\n"
-         "regions, and up to N = " + std::to_string(kMaxFaceEdgeCount) + " the regions by their number of sides;\n"
-         "every count is checked against the closed forms and Euler's formula.\n"
-         "Prints a row a line, label and value separated by a tab.",
+         "regions, up to N = " + std::to_string(kMaxFaceEdgeCount) + " the regions by their number of sides and up to\n"
+         "N = " + std::to_string(kMaxShapeEdgeCount) + " the shapes of the regions, alike when one is the other\n"
+         "turned or mirrored; every count is checked against the closed forms\n"
+         "and Euler's formula. Prints a row a line, label and value separated by\n"
+         "a tab; with --shapes, a row for each shape: its number, sides, regions,\n"
+         "side lengths (circumradius 1) and angles in degrees, tab-separated.\n"
+         "A..B counts every N from A to B in turn, each written as it completes.\n"
+         "--bfile prints one quantity as lines of N and its value, an OEIS\n"
+         "b-file; KEY is a key of the JSON object that holds a number, or a\n"
+         "map's with its key after a dot: regions_by_sides.5. -o FILE writes\n"
+         "FILE, which must not exist yet; --resume carries on a sweep in it,\n"
+         "counting only the N it lacks.",
          {
-             {"json", 0, "", "print one JSON object instead",
+             {"json", 0, "", "print one JSON object a line for each N instead",
               [](Arguments& arguments, const std::string&) { arguments.Json = true; }},
+             {"bfile", 0, "KEY", "print KEY for each N as 'N value' lines instead",
+              [](Arguments& arguments, const std::string& value) {
+                  if (!ParseCensusQuantity(value)) {
+                      throw UsageError(std::string("--bfile takes one of ") + kCensusQuantityNames + ", not '" +
+                                       value + "'");
+                  }
+                  arguments.BFileKey = value;
+              }},
+             {"shapes", 0, "", "add the shapes of the regions, one by one",
+              [](Arguments& arguments, const std::string&) { arguments.Shapes = true; }},
+             ThreadsOption(),
+             {"output", 'o', "FILE", "write to FILE, each N as it completes",
+              [](Arguments& arguments, const std::string& value) { arguments.OutputPath = value; }},
+             {"resume", 0, "", "carry on the sweep in FILE, counting only the N it lacks",
+              [](Arguments& arguments, const std::string&) { arguments.Resume = true; }},
              QuietOption(),
          },
          FinishCensus},

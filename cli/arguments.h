@@ -22,6 +22,11 @@ struct Arguments {
     int Size = kAreaSize;  // pixels a side
     bool Regions = false;
     bool Quiet = false;  // no progress on a terminal
+    int LastEdgeCount = 0;  // census: the last N of the sweep that starts at EdgeCount
+    std::string BFileKey;   // census --bfile
+    bool Shapes = false;
+    bool Resume = false;
+    int Threads = 0;  // census and stats: 0 for every core the process may use
 };
 
 // Bad command-line input; what() is the one line to show the user.

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "cli/census_output.h"
+#include "cli/census_sweep.h"
 #include "cli/render_picture.h"
 #include "cli/terminal_progress.h"
+#include "cli/usable_cores.h"
 #include "geometry/census.h"
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
@@ -19,7 +21,9 @@ namespace {
 // edge counts the census gives them.
 void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
     if (arguments.EdgeCount > kMaxEdgeCount) {
-        const Census census = TakeCensus(arguments.EdgeCount, {.Depth = CensusDepth::Totals, .Progress = progress.Reporter()});
+        const int threads = arguments.Threads != 0 ? arguments.Threads : UsableCores();
+        const Census census = TakeCensus(
+            arguments.EdgeCount, {.Depth = CensusDepth::Totals, .Threads = threads, .Progress = progress.Reporter()});
         progress.Finish();
         PrintStatisticsFromCensus(census, out);
         return;
@@ -32,16 +36,6 @@ void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProg
         if (!row.Value) continue;
         const std::size_t start = row.Label.find_first_not_of(' ');
         out << row.Label.substr(start) << '\t' << *row.Value << '\n';
-    }
-}
-
-void PrintCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
-    const Census census = TakeCensus(arguments.EdgeCount, {.Depth = CensusDepth::RegionsBySides, .Progress = progress.Reporter()});
-    progress.Finish();
-    if (arguments.Json) {
-        PrintCensusJson(census, out);
-    } else {
-        PrintCensusRows(census, out);
     }
 }
 
@@ -63,7 +57,7 @@ void RunCommand(const Arguments& arguments, std::ostream& out) {
             PrintStatistics(arguments, out, progress);
             break;
         case Subcommand::Census:
-            PrintCensus(arguments, out, progress);
+            RunCensus(arguments, out, progress);
             break;
     }
 }
@@ -80,6 +74,10 @@ std::string WorkOf(const Arguments& arguments) {
         case Subcommand::Stats:
             return "count the crossings of " + polygon;
         case Subcommand::Census:
+            if (arguments.LastEdgeCount > arguments.EdgeCount) {
+                return "take the census of the N-gons, N = " + std::to_string(arguments.EdgeCount) + ".." +
+                       std::to_string(arguments.LastEdgeCount);
+            }
             return "take the census of " + polygon;
     }
     return "do the work";

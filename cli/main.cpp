@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include "cli/arguments.h"
+#include "cli/census_sweep.h"
 #include "cli/commands.h"
 #include "cli/interruption.h"
 #include "cli/runtime_folder.h"
@@ -78,6 +79,8 @@ int Run(const orvandel::Arguments& arguments, char** argv) {
     } catch (const orvandel::PictureFileError& error) {
         return Fail(error.what(), kFileFailure);
     } catch (const orvandel::CensusError& error) {
+        return Fail(error.what(), kFileFailure);
+    } catch (const orvandel::SweepOutputError& error) {
         return Fail(error.what(), kFileFailure);
     } catch (const std::bad_alloc&) {
         return Fail("not enough memory to " + orvandel::WorkOf(arguments), kFileFailure);

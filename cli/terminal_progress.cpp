@@ -50,9 +50,14 @@ void TerminalProgress::Show(double done) {
     width_ = line.size();
 }
 
-void TerminalProgress::Finish() {
+void TerminalProgress::Clear() {
     if (width_ > 0) Write('\r' + std::string(width_, ' ') + '\r');
     width_ = 0;
+    percent_ = -1;
+}
+
+void TerminalProgress::Finish() {
+    Clear();
     active_ = false;
 }
 

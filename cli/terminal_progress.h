@@ -25,7 +25,11 @@ public:
     // where nothing is shown, so that the work need not count at all.
     std::function<void(double done)> Reporter();
 
-    // Clears the line, before anything else is written to the terminal.
+    // Clears the line, before anything else is written to the terminal;
+    // the next report draws it again.
+    void Clear();
+
+    // Clears the line for good.
     void Finish();
 
 private:

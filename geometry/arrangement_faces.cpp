@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/census_error.h"
+#include "geometry/census_tasks.h"
 #include "geometry/checked.h"
 #include "geometry/chord_arrangement.h"
 #include "geometry/polygon_model.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "geometry/census_chords.h"
-#include "geometry/census_tasks.h"
+#include "geometry/census_progress.h"
 #include "geometry/precise_point.h"
 #include "geometry/region_shapes.h"
 

@@ -8,7 +8,7 @@
 #include "geometry/arrangement_faces.h"
 #include "geometry/census_chords.h"
 #include "geometry/census_error.h"
-#include "geometry/census_tasks.h"
+#include "geometry/census_progress.h"
 #include "geometry/region_shapes.h"
 
 namespace orvandel {

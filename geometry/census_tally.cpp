@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "geometry/census_tasks.h"
+
 namespace orvandel {
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geometry/census_chords.h"
-#include "geometry/census_tasks.h"
+#include "geometry/census_progress.h"
 
 namespace orvandel {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geometry/census_error.h"
+#include "geometry/census_tasks.h"
 
 namespace orvandel {
 namespace {

@@ -1,0 +1,160 @@
+#include "cli/census_sweep.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+#include "cli/census_output.h"
+#include "cli/census_quantity.h"
+#include "cli/usable_cores.h"
+#include "geometry/census.h"
+
+namespace orvandel {
+namespace {
+
+[[noreturn]] void Fail(const std::string& problem) { throw SweepOutputError(problem); }
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// A whole number that fills the text, the sign allowed.
+template <typename Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The N that a line of a sweep holds, when it is a line of the sweep's
+// form: a JSON object that begins with its "n", or an N and a value.
+std::optional<int> EdgeCountOfLine(std::string_view line, bool json) {
+    if (json) {
+        constexpr std::string_view kStart = "{\"n\":";
+        const std::size_t comma = line.find(',');
+        if (!line.starts_with(kStart) || !line.ends_with('}') || comma == std::string_view::npos) return std::nullopt;
+        return WholeNumber<int>(line.substr(kStart.size(), comma - kStart.size()));
+    }
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos || !WholeNumber<long long>(line.substr(space + 1))) return std::nullopt;
+    return WholeNumber<int>(line.substr(0, space));
+}
+
+// The file of -o, written a whole N at a time. Carried on, it keeps every
+// complete line it holds and loses an unfinished last one, which an
+// interruption may have left.
+class SweepFile {
+public:
+    SweepFile(const std::string& path, bool resume, bool json) : path_(path) {
+        const int flags = resume ? O_RDWR | O_CREAT | O_APPEND : O_WRONLY | O_CREAT | O_EXCL;
+        fd_ = open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno == EEXIST) Fail(Quoted(path) + " already exists; --resume carries on the sweep in it");
+        if (fd_ < 0) Fail("cannot write " + Quoted(path) + ": " + std::strerror(errno));
+        if (resume) CarryOn(json);
+    }
+    ~SweepFile() { close(fd_); }
+    SweepFile(const SweepFile&) = delete;
+    SweepFile& operator=(const SweepFile&) = delete;
+
+    const std::set<int>& Held() const { return held_; }
+
+    void Append(const std::string& text) {
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t more = write(fd_, text.data() + written, text.size() - written);
+            if (more < 0 && errno == EINTR) continue;
+            if (more <= 0) Fail("cannot write " + Quoted(path_) + ": " + std::strerror(more < 0 ? errno : EIO));
+            written += static_cast<std::size_t>(more);
+        }
+    }
+
+private:
+    void CarryOn(bool json) {
+        std::string held;
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t more = read(fd_, buffer, sizeof buffer);
+            if (more < 0 && errno == EINTR) continue;
+            if (more < 0) Fail("cannot read " + Quoted(path_) + ": " + std::strerror(errno));
+            if (more == 0) break;
+            held.append(buffer, static_cast<std::size_t>(more));
+        }
+        const std::size_t complete = held.rfind('\n') == std::string::npos ? 0 : held.rfind('\n') + 1;
+        if (complete < held.size() && ftruncate(fd_, static_cast<off_t>(complete)) != 0) {
+            Fail("cannot cut the unfinished last line of " + Quoted(path_) + ": " + std::strerror(errno));
+        }
+        int lineNumber = 0;
+        for (std::size_t start = 0; start < complete;) {
+            const std::size_t end = held.find('\n', start);
+            ++lineNumber;
+            const std::optional<int> n = EdgeCountOfLine(std::string_view(held).substr(start, end - start), json);
+            if (!n) {
+                Fail("line " + std::to_string(lineNumber) + " of " + Quoted(path_) + " is not a line of " +
+                     (json ? "--json" : "--bfile"));
+            }
+            if (!held_.empty() && *n <= *held_.rbegin()) Fail("the lines of " + Quoted(path_) + " are not in order of N");
+            held_.insert(*n);
+            start = end + 1;
+        }
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    std::set<int> held_;
+};
+
+CensusDepth DepthFor(const Arguments& arguments) {
+    if (!arguments.BFileKey.empty()) return ParseCensusQuantity(arguments.BFileKey)->Depth();
+    return arguments.Json || arguments.Shapes ? CensusDepth::RegionShapes : CensusDepth::RegionsBySides;
+}
+
+// What the sweep writes for one N.
+std::string Entry(const Arguments& arguments, const Census& census) {
+    std::ostringstream text;
+    if (!arguments.BFileKey.empty()) {
+        text << census.EdgeCount << ' ' << ParseCensusQuantity(arguments.BFileKey)->ValueIn(census) << '\n';
+    } else if (arguments.Json) {
+        PrintCensusJson(census, text, arguments.Shapes);
+    } else {
+        PrintCensusRows(census, text, arguments.Shapes);
+    }
+    return text.str();
+}
+
+}  // namespace
+
+void RunCensus(const Arguments& arguments, std::ostream& out) {
+    std::optional<SweepFile> file;
+    if (!arguments.OutputPath.empty()) file.emplace(arguments.OutputPath, arguments.Resume, arguments.Json);
+    // The file grows only at its end, so the N it lacks must all come
+    // after those it holds.
+    if (file && !file->Held().empty()) {
+        for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
+            if (file->Held().contains(n)) continue;
+            if (n < *file->Held().rbegin()) {
+                Fail(Quoted(arguments.OutputPath) + " holds N = " + std::to_string(*file->Held().rbegin()) +
+                     " but lacks N = " + std::to_string(n) + ", which --resume would have to put before it");
+            }
+            break;
+        }
+    }
+    const CensusOptions options{.Depth = DepthFor(arguments),
+                                .Threads = arguments.Threads != 0 ? arguments.Threads : UsableCores()};
+    for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
+        if (file && file->Held().contains(n)) continue;
+        const std::string entry = Entry(arguments, TakeCensus(n, options));
+        if (file) {
+            file->Append(entry);
+            continue;
+        }
+        progress.Clear();
+        if (!(out << entry).flush()) Fail("cannot write to standard output");
+    }
+}
+
+}  // namespace orvandel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orvandel {
+
+// The cores this process may run on: those of its affinity mask, which
+// taskset, cpusets and batch systems narrow, or every core the system has
+// where the mask cannot be read.
+int UsableCores();
+
+}  // namespace orvandel
