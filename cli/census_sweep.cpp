@@ -48,15 +48,15 @@ std::optional<int> EdgeCountOfLine(std::string_view line, bool json) {
 
 // The file of -o, written a whole N at a time. Carried on, it keeps every
 // complete line it holds and loses an unfinished last one, which an
-// interruption may have left.
+// interruption may have left; a file it cannot carry on stays as it was.
 class SweepFile {
 public:
-    SweepFile(const std::string& path, bool resume, bool json) : path_(path) {
-        const int flags = resume ? O_RDWR | O_CREAT | O_APPEND : O_WRONLY | O_CREAT | O_EXCL;
-        fd_ = open(path.c_str(), flags | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno == EEXIST) Fail(Quoted(path) + " already exists; --resume carries on the sweep in it");
-        if (fd_ < 0) Fail("cannot write " + Quoted(path) + ": " + std::strerror(errno));
-        if (resume) CarryOn(json);
+    explicit SweepFile(const Arguments& arguments) : path_(arguments.OutputPath) {
+        const int flags = arguments.Resume ? O_RDWR | O_CREAT | O_APPEND : O_WRONLY | O_CREAT | O_EXCL;
+        fd_ = open(path_.c_str(), flags | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno == EEXIST) Fail(Quoted(path_) + " already exists; --resume carries on the sweep in it");
+        if (fd_ < 0) Fail("cannot write " + Quoted(path_) + ": " + std::strerror(errno));
+        if (arguments.Resume) CarryOn(arguments);
     }
     ~SweepFile() { close(fd_); }
     SweepFile(const SweepFile&) = delete;
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    void CarryOn(bool json) {
+    void CarryOn(const Arguments& arguments) {
         std::string held;
         char buffer[1 << 16];
         for (;;) {
@@ -85,21 +85,32 @@ private:
             held.append(buffer, static_cast<std::size_t>(more));
         }
         const std::size_t complete = held.rfind('\n') == std::string::npos ? 0 : held.rfind('\n') + 1;
-        if (complete < held.size() && ftruncate(fd_, static_cast<off_t>(complete)) != 0) {
-            Fail("cannot cut the unfinished last line of " + Quoted(path_) + ": " + std::strerror(errno));
-        }
         int lineNumber = 0;
         for (std::size_t start = 0; start < complete;) {
             const std::size_t end = held.find('\n', start);
             ++lineNumber;
-            const std::optional<int> n = EdgeCountOfLine(std::string_view(held).substr(start, end - start), json);
+            const std::optional<int> n =
+                EdgeCountOfLine(std::string_view(held).substr(start, end - start), arguments.Json);
             if (!n) {
                 Fail("line " + std::to_string(lineNumber) + " of " + Quoted(path_) + " is not a line of " +
-                     (json ? "--json" : "--bfile"));
+                     (arguments.Json ? "--json" : "--bfile"));
             }
             if (!held_.empty() && *n <= *held_.rbegin()) Fail("the lines of " + Quoted(path_) + " are not in order of N");
             held_.insert(*n);
             start = end + 1;
+        }
+        // The file grows only at its end, so the N it lacks must all come
+        // after those it holds.
+        for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount && !held_.empty(); ++n) {
+            if (held_.contains(n)) continue;
+            if (n < *held_.rbegin()) {
+                Fail(Quoted(path_) + " holds N = " + std::to_string(*held_.rbegin()) + " but lacks N = " +
+                     std::to_string(n) + ", which --resume would have to put before it");
+            }
+            break;
+        }
+        if (complete < held.size() && ftruncate(fd_, static_cast<off_t>(complete)) != 0) {
+            Fail("cannot cut the unfinished last line of " + Quoted(path_) + ": " + std::strerror(errno));
         }
     }
 
@@ -130,19 +141,7 @@ std::string Entry(const Arguments& arguments, const Census& census) {
 
 void RunCensus(const Arguments& arguments, std::ostream& out) {
     std::optional<SweepFile> file;
-    if (!arguments.OutputPath.empty()) file.emplace(arguments.OutputPath, arguments.Resume, arguments.Json);
-    // The file grows only at its end, so the N it lacks must all come
-    // after those it holds.
-    if (file && !file->Held().empty()) {
-        for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
-            if (file->Held().contains(n)) continue;
-            if (n < *file->Held().rbegin()) {
-                Fail(Quoted(arguments.OutputPath) + " holds N = " + std::to_string(*file->Held().rbegin()) +
-                     " but lacks N = " + std::to_string(n) + ", which --resume would have to put before it");
-            }
-            break;
-        }
-    }
+    if (!arguments.OutputPath.empty()) file.emplace(arguments);
     const CensusOptions options{.Depth = DepthFor(arguments),
                                 .Threads = arguments.Threads != 0 ? arguments.Threads : UsableCores()};
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {

@@ -14,7 +14,7 @@ declare -A groups=(
   [build]="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libxcb1-dev libpng-dev
            gzip"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libstb-dev locales xvfb xdotool xclip libx11-dev librsvg2-bin
-          openbox icewm desktop-file-utils appstream man-db dpkg-dev lintian"
+          openbox icewm desktop-file-utils appstream man-db dpkg-dev lintian parallel"
   [bench]="libbenchmark-dev"
   [package]="dpkg-dev fakeroot file"
 )

@@ -166,9 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"HelpOfRender", {"help", "render"}, 0, Stream::Out, kRenderUsage},
         ConventionCase{"HelpOfHelp", {"help", "--help"}, 0, Stream::Out, "usage: orvandel-cli help [COMMAND]"},
         ConventionCase{"HelpCommandOfHelp", {"help", "help"}, 0, Stream::Out, "usage: orvandel-cli help [COMMAND]"},
-        ConventionCase{"StatsHelp", {"stats", "--help"}, 0, Stream::Out, "usage: orvandel-cli stats N"},
+        ConventionCase{"StatsHelp", {"stats", "--help"}, 0, Stream::Out, "usage: orvandel-cli stats N [--threads N]"},
         ConventionCase{"Stats", {"stats", "--", "5"}, 0, Stream::Out, "edges/angles\t5"},
-        ConventionCase{"CensusHelp", {"census", "--help"}, 0, Stream::Out, "usage: orvandel-cli census N [--json]"},
+        ConventionCase{"CensusHelp", {"census", "--help"}, 0, Stream::Out,
+                       "usage: orvandel-cli census N|A..B [--json | --bfile KEY] [--shapes] [--threads N] "
+                       "[-o FILE [--resume]]"},
         ConventionCase{"Census", {"census", "--", "5"}, 0, Stream::Out, "n\t5"},
         ConventionCase{"UnknownOption", {"--bogus"}, 2, Stream::Err,
                        "orvandel-cli: unknown option '--bogus'; try 'orvandel-cli --help'"},
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliHelp, NamesEveryCommandAndOption) {
     const QString program = RunCli({"--help"}).out;
     for (const char* command :
-         {"render N -o FILE", "stats N", "census N [--json]", "help [COMMAND]", "--version", "exit status"}) {
+         {"render N -o FILE", "stats N", "census N|A..B", "help [COMMAND]", "--version", "exit status"}) {
         EXPECT_TRUE(program.contains(command)) << command;
     }
     const QString render = RunCli({"render", "--help"}).out;
@@ -259,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"StatsWithOutput", {"stats", "5", "-o", "@/a.bmp"}},
         BadInput{"StatsWithoutCount", {"stats"}},
         BadInput{"StatsWithCrossings", {"stats", "5", "--crossings"}},
-        BadInput{"StatsOutOfRange", {"stats", "1001"}},
+        BadInput{"StatsOutOfRange", {"stats", "2001"}},
         BadInput{"OutputOfStats", {"stats", "5", "--output=@/a.bmp"}},
         BadInput{"ShortOptionsTogether", {"render", "5", "-ho", "@/a.bmp"}},
         BadInput{"HelpOfUnknownCommand", {"help", "draw"}},
