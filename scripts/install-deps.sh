@@ -10,7 +10,7 @@ set -euo pipefail
 
 declare -A groups=(
   [runtime]="libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n libpng16-16 fonts-liberation2 fontconfig
-             hicolor-icon-theme"
+             hicolor-icon-theme libquadmath0"
   [build]="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libxcb1-dev libpng-dev
            gzip"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libstb-dev locales xvfb xdotool xclip libx11-dev librsvg2-bin
