@@ -128,7 +128,7 @@ PrecisePoint OnPicture(const std::complex<long double>& p) {
 struct FaceTally {
     std::vector<std::int64_t> RegionsBySides;
     std::int64_t SideTotal = 0;
-    std::vector<RegionOutline> Outlines;
+    RegionOutlines Outlines;
     std::vector<std::complex<long double>> Corners;
     std::vector<int> Directions;
 };
@@ -154,25 +154,27 @@ FaceCensus CountFaces(int n, const FaceCensusOptions& options) {
             tally.Corners.push_back(arrangement.Start(edge));
             tally.Directions.push_back(arrangement.Direction(edge));
         }
-        tally.Outlines.push_back(OutlineOf(n, tally.Corners, tally.Directions, face.Classes.front(), face.Size));
+        tally.Outlines.Add(n, tally.Corners, tally.Directions, face.Classes.front(), face.Size);
     });
 
     FaceCensus census;
     census.Margin = arrangement.Margin();
     std::int64_t sideTotal = 0;
-    std::vector<RegionOutline> outlines;
-    for (FaceTally& tally : tallies) {
+    for (const FaceTally& tally : tallies) {
         for (int sides = 3; sides <= n; ++sides) {
             if (tally.RegionsBySides[static_cast<std::size_t>(sides)] != 0) {
                 census.RegionsBySides[sides] += tally.RegionsBySides[static_cast<std::size_t>(sides)];
             }
         }
         sideTotal += tally.SideTotal;
-        std::move(tally.Outlines.begin(), tally.Outlines.end(), std::back_inserter(outlines));
     }
     // Every segment inside borders two regions, every side of the polygon one.
     census.Segments = (sideTotal + n) / 2;
-    if (options.Shapes) census.Shapes = GroupShapes(std::move(outlines), census.ShapeMargin);
+    if (options.Shapes) {
+        std::vector<RegionOutlines> parts;
+        for (FaceTally& tally : tallies) parts.push_back(std::move(tally.Outlines));
+        census.Shapes = GroupShapes(parts, options.Threads, census.ShapeMargin);
+    }
     options.Progress.Finish();
     return census;
 }
