@@ -40,20 +40,24 @@ struct ChordCount {
 };
 
 // For each c the crossing runs from vertex 0 towards vertex s as d falls
-// from n - 1, so each run stops at the first parameter past the slack.
+// from n - 1, so each run stops at the first parameter past the slack. The
+// keys go straight into room for all the chord's crossings, which a check
+// of the vector's capacity at each would slow by a sixth.
 template <typename Arithmetic>
 void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
     using Key = typename Arithmetic::Key;
     const int n = work.Sines.EdgeCount();
     const auto limit = HalfAndSlack<Arithmetic>();
-    work.Keys.clear();
+    work.Keys.resize(static_cast<std::size_t>(s - 1) * static_cast<std::size_t>(n - s - 1));
+    Key* next = work.Keys.data();
     for (int c = 1; c < s; ++c) {
         for (int d = n - 1; d > s; --d) {
             const auto t = work.Sines.CrossingParameter(s, c, d);
             if (t > limit) break;
-            work.Keys.push_back(Arithmetic::KeyOf(t));
+            *next++ = Arithmetic::KeyOf(t);
         }
     }
+    work.Keys.resize(static_cast<std::size_t>(next - work.Keys.data()));
     SortByKey(work.Keys, work.Scratch, work.BucketStarts, [](Key key) { return key; });
 
     const bool diameter = 2 * s == n;

@@ -57,10 +57,11 @@ ChordArrangement::ChordArrangement(int n, int threads, const ProgressStage& prog
 
 void ChordArrangement::GroupChord(int s, ChordScratch& scratch) {
     std::vector<Crossing>& crossings = scratch.Crossings;
-    crossings.clear();
+    crossings.resize(static_cast<std::size_t>(Crossings(s)));
     for (int c = 1; c < s; ++c) {
         for (int d = s + 1; d < n_; ++d) {
-            crossings.push_back({KeyOf(sines_.CrossingParameter(s, c, d)), CrossingNumber(s, c, d)});
+            const std::uint32_t number = CrossingNumber(s, c, d);
+            crossings[number] = {KeyOf(sines_.CrossingParameter(s, c, d)), number};
         }
     }
     SortByKey(crossings, scratch.Sorted, scratch.BucketStarts, [](const Crossing& c) { return c.Key; });
