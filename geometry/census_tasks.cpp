@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -9,6 +10,14 @@
 #include <vector>
 
 namespace orvandel {
+namespace {
+
+// Starting and joining a thread costs some tens of microseconds: helpers
+// start only once the caller alone has worked this long with tasks left,
+// so that a small census runs as fast on many threads as on one.
+constexpr std::chrono::microseconds kWorkBeforeHelpers{500};
+
+}  // namespace
 
 void RunTasks(std::size_t count, int threads, const std::function<void(std::size_t task, int worker)>& task,
               const ProgressStage& progress) {
@@ -17,37 +26,46 @@ void RunTasks(std::size_t count, int threads, const std::function<void(std::size
     std::mutex mutex;  // guards failure, done and the progress report
     std::exception_ptr failure;
     std::size_t done = 0;
-    const auto work = [&](int worker) {
-        for (;;) {
-            const std::size_t i = next.fetch_add(1);
-            if (i >= count || i > firstFailure.load()) return;
-            try {
-                task(i, worker);
-                if (progress.Report != nullptr && *progress.Report) {
-                    const std::lock_guard lock(mutex);
-                    ++done;
-                    (*progress.Report)(progress.From + (progress.To - progress.From) * static_cast<double>(done) /
-                                                           static_cast<double>(count));
-                }
-            } catch (...) {
+    // Takes the next task and runs it; false once none is left to run.
+    const auto runNext = [&](int worker) {
+        const std::size_t i = next.fetch_add(1);
+        if (i >= count || i > firstFailure.load()) return false;
+        try {
+            task(i, worker);
+            if (progress.Report != nullptr && *progress.Report) {
                 const std::lock_guard lock(mutex);
-                if (i < firstFailure.load()) {
-                    firstFailure = i;
-                    failure = std::current_exception();
-                }
+                ++done;
+                (*progress.Report)(progress.From +
+                                   (progress.To - progress.From) * static_cast<double>(done) / static_cast<double>(count));
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (i < firstFailure.load()) {
+                firstFailure = i;
+                failure = std::current_exception();
             }
         }
+        return true;
     };
-    const auto helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count)) - 1;
+    const auto alone = std::chrono::steady_clock::now() + kWorkBeforeHelpers;
+    bool more = true;
+    while (more && (threads <= 1 || std::chrono::steady_clock::now() < alone)) more = runNext(0);
     std::vector<std::thread> pool;
-    for (int worker = 1; worker <= helpers; ++worker) {
-        try {
-            pool.emplace_back(work, worker);
-        } catch (const std::system_error&) {
-            break;
+    if (more) {
+        const auto helpers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), count)) - 1;
+        for (int worker = 1; worker <= helpers; ++worker) {
+            try {
+                pool.emplace_back([&runNext, worker] {
+                    while (runNext(worker)) {
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        while (runNext(0)) {
         }
     }
-    work(0);
     for (std::thread& thread : pool) thread.join();
     if (failure) std::rethrow_exception(failure);
 }

@@ -13,10 +13,12 @@ namespace orvandel {
 // Runs task(i, worker) for i = 0..count - 1 on up to `threads` threads, the
 // caller's among them; worker (0..threads - 1) tells the threads apart, so
 // that a task can keep state of its own thread. Tasks are taken in
-// ascending order. When tasks throw, every task before the first one that
-// throws still runs, none after it starts, and that task's exception is
-// rethrown: the same one whatever the number of threads. Fewer threads run
-// when the system refuses to start more.
+// ascending order, on the caller's thread alone until the work shows it
+// lasts long enough to be worth more. When tasks throw, every task before
+// the first one that throws still runs, none after it is started once it
+// has thrown, and that task's exception is rethrown: the same one whatever
+// the number of threads. Fewer threads run when the system refuses to
+// start more.
 void RunTasks(std::size_t count, int threads, const std::function<void(std::size_t task, int worker)>& task,
               const ProgressStage& progress = {});
 
