@@ -137,16 +137,35 @@ std::string Entry(const Arguments& arguments, const Census& census) {
     return text.str();
 }
 
+// The share of a sweep's time that one N takes, near enough for a
+// progress display: the crossings grow as N^3, and walking the regions
+// takes some 25 times as long as counting them (19 at N = 400, 29 at
+// 1000), grouping their shapes as well some 170 times (at N = 400).
+double WorkOf(int n, CensusDepth depth) {
+    const double crossings = static_cast<double>(n) * n * n;
+    if (depth == CensusDepth::Totals || n > kMaxFaceEdgeCount) return crossings;
+    return crossings * (depth == CensusDepth::RegionShapes && n <= kMaxShapeEdgeCount ? 170 : 25);
+}
+
 }  // namespace
 
-void RunCensus(const Arguments& arguments, std::ostream& out) {
+void RunCensus(const Arguments& arguments, std::ostream& out, const CensusProgress& progress) {
     std::optional<SweepFile> file;
     if (!arguments.OutputPath.empty()) file.emplace(arguments);
-    const CensusOptions options{.Depth = DepthFor(arguments),
-                                .Threads = arguments.Threads != 0 ? arguments.Threads : UsableCores()};
+    const auto lacking = [&](int n) { return !file || !file->Held().contains(n); };
+    const CensusDepth depth = DepthFor(arguments);
+    const int threads = arguments.Threads != 0 ? arguments.Threads : UsableCores();
+    double work = 0;
+    for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) work += lacking(n) ? WorkOf(n, depth) : 0;
+    double done = 0;
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
-        if (file && file->Held().contains(n)) continue;
-        const std::string entry = Entry(arguments, TakeCensus(n, options));
+        if (!lacking(n)) continue;
+        const double share = WorkOf(n, depth) / work;
+        CensusProgress own;
+        if (progress) own = [&, from = done](double part) { progress(from + share * part); };
+        const Census census = TakeCensus(n, {.Depth = depth, .Threads = threads, .Progress = own});
+        done += share;
+        const std::string entry = Entry(arguments, census);
         if (file) {
             file->Append(entry);
             continue;
