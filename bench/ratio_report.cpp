@@ -51,12 +51,13 @@ constexpr Target kTargets[] = {
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.17},
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 80.0},
     {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 5.7},
-    {"BM_Census1000", "BM_FullPictureCopy", 10000.0},
-    // One thread. The walk of the 400-gon's regions stood at about 9000
-    // yardsticks and its shapes of the 60-gon at about 100 when they were
-    // set, a quarter below these.
-    {"BM_CensusRegions400", "BM_FullPictureCopy", 11000.0},
-    {"BM_CensusShapes60", "BM_FullPictureCopy", 125.0},
+    // One thread each. The count of the 1000-gon may grow no slower than it
+    // was before it ran on threads (8100 to 8400 yardsticks; since, 7100).
+    // The walk of the 400-gon's regions (8000) and the shapes of the 60-gon's
+    // (90) may grow by a quarter.
+    {"BM_Census1000", "BM_FullPictureCopy", 8300.0},
+    {"BM_CensusRegions400", "BM_FullPictureCopy", 10000.0},
+    {"BM_CensusShapes60", "BM_FullPictureCopy", 112.0},
 };
 
 // The lowest and highest ratio that any repetition of the benchmark gives
