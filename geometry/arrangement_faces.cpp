@@ -21,7 +21,7 @@ namespace {
 // round one of them, one a side, their classes, and how many regions the
 // class holds (n, or fewer for a region that rotations map onto itself:
 // the centre region of an odd n-gon).
-struct FaceClass {
+struct alignas(kCacheLine) FaceClass {
     std::vector<HalfEdge> Edges;
     std::vector<std::size_t> Classes;
     int Size = 0;
@@ -125,7 +125,7 @@ PrecisePoint OnPicture(const std::complex<long double>& p) {
 }
 
 // Each thread's own counts.
-struct FaceTally {
+struct alignas(kCacheLine) FaceTally {
     std::vector<std::int64_t> RegionsBySides;
     std::int64_t SideTotal = 0;
     RegionOutlines Outlines;

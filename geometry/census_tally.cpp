@@ -84,7 +84,7 @@ void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
 
 // Each thread's own chord work and sums; the quadruple precision's sines
 // are worked out only where a chord needs them.
-struct WorkerTally {
+struct alignas(kCacheLine) WorkerTally {
     ChordWork<ExtendedArithmetic> Extended;
     std::optional<ChordWork<QuadArithmetic>> Quad;
     ChordCount Chord;

@@ -10,6 +10,12 @@
 
 namespace orvandel {
 
+// The state each thread keeps for its tasks starts a cache line of its own:
+// threads writing neighbouring state in one line would pass the line to
+// and fro at every write, which made two threads walk the regions hardly
+// faster than one.
+inline constexpr std::size_t kCacheLine = 64;
+
 // Runs task(i, worker) for i = 0..count - 1 on up to `threads` threads, the
 // caller's among them; worker (0..threads - 1) tells the threads apart, so
 // that a task can keep state of its own thread. Tasks are taken in

@@ -22,7 +22,7 @@ struct Crossing {
 
 // What grouping one chord needs besides the arrangement, kept by each
 // thread from chord to chord.
-struct ChordArrangement::ChordScratch {
+struct alignas(kCacheLine) ChordArrangement::ChordScratch {
     std::vector<Crossing> Crossings;
     std::vector<Crossing> Sorted;
     std::vector<std::uint32_t> BucketStarts;

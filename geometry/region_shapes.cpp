@@ -54,7 +54,7 @@ std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
 }
 
 // Each thread's shapes and margin.
-struct WorkerShapes {
+struct alignas(kCacheLine) WorkerShapes {
     std::vector<RegionShape> Shapes;
     CoincidenceMargin Margin;
 };
