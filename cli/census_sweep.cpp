@@ -149,7 +149,7 @@ double WorkOf(int n, CensusDepth depth) {
 
 }  // namespace
 
-void RunCensus(const Arguments& arguments, std::ostream& out, const CensusProgress& progress) {
+void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
     std::optional<SweepFile> file;
     if (!arguments.OutputPath.empty()) file.emplace(arguments);
     const auto lacking = [&](int n) { return !file || !file->Held().contains(n); };
@@ -157,12 +157,13 @@ void RunCensus(const Arguments& arguments, std::ostream& out, const CensusProgre
     const int threads = arguments.Threads != 0 ? arguments.Threads : UsableCores();
     double work = 0;
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) work += lacking(n) ? WorkOf(n, depth) : 0;
+    const CensusProgress report = progress.Reporter();
     double done = 0;
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
         if (!lacking(n)) continue;
         const double share = WorkOf(n, depth) / work;
         CensusProgress own;
-        if (progress) own = [&, from = done](double part) { progress(from + share * part); };
+        if (report) own = [&, from = done](double part) { report(from + share * part); };
         const Census census = TakeCensus(n, {.Depth = depth, .Threads = threads, .Progress = own});
         done += share;
         const std::string entry = Entry(arguments, census);
@@ -171,7 +172,10 @@ void RunCensus(const Arguments& arguments, std::ostream& out, const CensusProgre
             continue;
         }
         progress.Clear();
-        if (!(out << entry).flush()) Fail("cannot write to standard output");
+        errno = 0;
+        if (!(out << entry).flush()) {
+            Fail(std::string("cannot write to standard output") + (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
+        }
     }
 }
 

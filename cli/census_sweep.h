@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "cli/arguments.h"
-#include "geometry/census_progress.h"
+#include "cli/terminal_progress.h"
 
 namespace orvandel {
 
@@ -20,9 +20,9 @@ public:
 };
 
 // Counts every N the arguments name, in order, and writes each as it
-// completes; with --resume, only the N the file lacks. Progress, if given,
-// is told how far the whole sweep has come. Throws SweepOutputError, and
-// CensusError for an N the census cannot vouch for, the N before it written.
-void RunCensus(const Arguments& arguments, std::ostream& out, const CensusProgress& progress = {});
+// completes; with --resume, only the N the file lacks. Progress shows how
+// far the whole sweep has come. Throws SweepOutputError, and CensusError
+// for an N the census cannot vouch for, the N before it written.
+void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress);
 
 }  // namespace orvandel

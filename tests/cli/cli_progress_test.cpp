@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "terminal_run.h"
@@ -14,23 +15,39 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The rows census prints, as the terminal then shows them.
-std::vector<std::string> CensusRows(const char* n) {
+// A census of some seconds on one thread.
+const std::vector<std::string> kLongCensus{"census", "600", "--threads", "1"};
+
+// What a command prints, as the terminal then shows it.
+std::vector<std::string> ShownOutput(const std::vector<std::string>& arguments) {
     QProcess census;
-    census.start(ORVANDEL_CLI, {"census", n});
+    QStringList words;
+    for (const std::string& word : arguments) words << QString::fromStdString(word);
+    census.start(ORVANDEL_CLI, words);
     census.waitForFinished(120000);
     return ScreenOf(census.readAllStandardOutput().toStdString());
 }
 
 TEST(CliProgress, OfACensusIsOneLineClearedBeforeTheRows) {
-    const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, {"census", "400"}, true);
+    const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, kLongCensus, true);
     ASSERT_EQ(run.ExitCode, 0) << run.Sent;
     EXPECT_TRUE(Contains(run.Sent, "\rorvandel-cli: counting ")) << run.Sent;
     EXPECT_TRUE(Contains(run.Sent, "%")) << run.Sent;
     // Everything before the rows stays on the first line, and is gone.
-    const std::string beforeRows = run.Sent.substr(0, run.Sent.find("n\t400"));
+    const std::string beforeRows = run.Sent.substr(0, run.Sent.find("n\t600"));
     EXPECT_FALSE(Contains(beforeRows, "\n")) << beforeRows;
-    EXPECT_EQ(run.Screen, CensusRows("400"));
+    EXPECT_EQ(run.Screen, ShownOutput(kLongCensus));
+}
+
+// A sweep clears the line before each N it prints, and the line comes
+// back with the next report, so the terminal shows the b-file alone.
+TEST(CliProgress, OfASweepGivesWayToEachLineItPrints) {
+    const std::vector<std::string> sweep{"census", "400..440", "--bfile", "regions", "--threads", "1"};
+    const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, sweep, true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Sent;
+    EXPECT_TRUE(Contains(run.Sent, "\rorvandel-cli: counting ")) << run.Sent;
+    EXPECT_EQ(run.Screen, ShownOutput(sweep));
+    EXPECT_EQ(run.Screen.size(), 41u);
 }
 
 TEST(CliProgress, OfADrawingLeavesTheTerminalAsItWas) {
@@ -45,7 +62,7 @@ TEST(CliProgress, OfADrawingLeavesTheTerminalAsItWas) {
 
 // On a terminal as narrow as the line, it is cut to fit rather than wrapped.
 TEST(CliProgress, FitsANarrowTerminal) {
-    const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, {"census", "400"}, false, 20);
+    const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, kLongCensus, false, 20);
     ASSERT_EQ(run.ExitCode, 0) << run.Sent;
     EXPECT_TRUE(Contains(run.Sent, "%")) << run.Sent;
     for (std::size_t start = run.Sent.find('\r'); start != std::string::npos;
@@ -58,7 +75,9 @@ TEST(CliProgress, FitsANarrowTerminal) {
 
 TEST(CliProgress, IsNotShownWhenToldToBeQuiet) {
     for (const char* quiet : {"--quiet", "-q"}) {
-        const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, {"census", "400", quiet}, false);
+        std::vector<std::string> arguments = kLongCensus;
+        arguments.push_back(quiet);
+        const TerminalRun run = RunOnTerminal(ORVANDEL_CLI, arguments, false);
         EXPECT_EQ(run.ExitCode, 0) << quiet;
         EXPECT_EQ(run.Sent, "") << quiet;
     }
@@ -66,7 +85,7 @@ TEST(CliProgress, IsNotShownWhenToldToBeQuiet) {
 
 TEST(CliProgress, IsNotShownWhereStandardErrorIsNoTerminal) {
     QProcess census;
-    census.start(ORVANDEL_CLI, {"census", "400"});
+    census.start(ORVANDEL_CLI, {"census", "600", "--threads", "1"});
     ASSERT_TRUE(census.waitForFinished(120000));
     EXPECT_EQ(census.exitCode(), 0);
     EXPECT_EQ(census.readAllStandardError(), "");

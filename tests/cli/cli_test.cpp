@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "orvandel-cli: render writes a file, not standard output: -o needs a name ending in .bmp, "
                        ".png or .svg"},
         ConventionCase{"NewlineInACount", {"stats", "5\n6"}, 2, Stream::Err,
-                       "orvandel-cli: the edge count must be a whole number from 3 to 1000, not '5\\n6'"},
+                       "orvandel-cli: the edge count must be a whole number from 3 to 2000, not '5\\n6'"},
         ConventionCase{"EscapeInAnOption", {"census", "5", "--\x1b[31m"}, 2, Stream::Err,
                        "orvandel-cli: unknown option '--\\x1B[31m' for census; try 'orvandel-cli census --help'"}),
     [](const auto& info) { return std::string(info.param.Name); });
