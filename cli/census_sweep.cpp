@@ -1,6 +1,9 @@
 #include "cli/census_sweep.h"
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -150,6 +153,13 @@ double WorkOf(int n, CensusDepth depth) {
 }  // namespace
 
 void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
+#ifdef __GLIBC__
+    // Blocks of a megabyte and more come straight from the system and go
+    // back to it when freed. glibc otherwise raises that threshold to the
+    // largest block freed so far, and a sweep through the shapes of the
+    // 400-gon into the regions of the 1000-gon held 1.85 GB, not 1.2 GB.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::optional<SweepFile> file;
     if (!arguments.OutputPath.empty()) file.emplace(arguments);
     const auto lacking = [&](int n) { return !file || !file->Held().contains(n); };
