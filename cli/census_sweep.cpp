@@ -154,11 +154,13 @@ double WorkOf(int n, CensusDepth depth) {
 
 void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
 #ifdef __GLIBC__
-    // Blocks of a megabyte and more come straight from the system and go
-    // back to it when freed. glibc otherwise raises that threshold to the
-    // largest block freed so far, and a sweep through the shapes of the
-    // 400-gon into the regions of the 1000-gon held 1.85 GB, not 1.2 GB.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // In a sweep, blocks of a megabyte and more come straight from the
+    // system and go back to it when freed. glibc otherwise raises that
+    // threshold to the largest block freed so far, and a sweep from the
+    // shapes of the 370-gon into the regions of the 1000-gon held 1.85 GB,
+    // not 1.2 GB; the fresh pages cost the shapes a tenth of their time,
+    // which one N alone need not pay.
+    if (arguments.LastEdgeCount > arguments.EdgeCount) mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     std::optional<SweepFile> file;
     if (!arguments.OutputPath.empty()) file.emplace(arguments);
