@@ -54,31 +54,24 @@ void FinishRender(Arguments& arguments, const std::vector<std::string>& operands
 }
 
 int ParseSize(const std::string& word) {
-    const std::string problem = "the size must be a whole number of pixels from " +
-                                std::to_string(kMinPictureSize) + " to " + std::to_string(kMaxPictureSize) +
-                                ", not '" + word + "'";
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    const bool digitsOnly = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
-    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || value < kMinPictureSize ||
-        value > kMaxPictureSize) {
-        throw UsageError(problem);
+    const std::optional<int> size = WholeNumber(word, kMinPictureSize, kMaxPictureSize);
+    if (!size) {
+        throw UsageError("the size must be a whole number of pixels from " + std::to_string(kMinPictureSize) +
+                         " to " + std::to_string(kMaxPictureSize) + ", not '" + word + "'");
     }
-    return value;
+    return *size;
 }
 
 // More threads than this are a slip of the keyboard, not a machine.
 constexpr int kMaxThreads = 1024;
 
 int ParseThreads(const std::string& word) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    const bool digitsOnly = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
-    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || value < 1 || value > kMaxThreads) {
+    const std::optional<int> threads = WholeNumber(word, 1, kMaxThreads);
+    if (!threads) {
         throw UsageError("the threads must be a whole number from 1 to " + std::to_string(kMaxThreads) + ", not '" +
                          word + "'");
     }
-    return value;
+    return *threads;
 }
 
 OptionSpec ThreadsOption() {
@@ -284,16 +277,23 @@ const std::vector<CommandSpec>& CommandTable() {
     return table;
 }
 
-int ParseEdgeCount(const std::string& word, int lowest, int highest) {
-    const std::string problem = "the edge count must be a whole number from " + std::to_string(lowest) + " to " +
-                                std::to_string(highest) + ", not '" + word + "'";
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) throw UsageError(problem);
+std::optional<int> WholeNumber(const std::string& word, int lowest, int highest) {
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest) {
-        throw UsageError(problem);
+        return std::nullopt;
     }
     return value;
+}
+
+int ParseEdgeCount(const std::string& word, int lowest, int highest) {
+    const std::optional<int> count = WholeNumber(word, lowest, highest);
+    if (!count) {
+        throw UsageError("the edge count must be a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + ", not '" + word + "'");
+    }
+    return *count;
 }
 
 Arguments ParseArguments(const std::vector<std::string>& words) {

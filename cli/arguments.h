@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ std::string HelpText(const std::string& command = "");
 
 // The line --version prints.
 std::string VersionText();
+
+// A decimal whole number in [lowest, highest] that is the whole word, digits
+// alone, or none.
+std::optional<int> WholeNumber(const std::string& word, int lowest, int highest);
 
 // The edge count N as an operand: a decimal whole number in [lowest, highest].
 int ParseEdgeCount(const std::string& word, int lowest, int highest);

@@ -1,18 +1,11 @@
 #include "cli/census_quantity.h"
 
-#include <charconv>
 #include <map>
+
+#include "cli/arguments.h"
 
 namespace orvandel {
 namespace {
-
-// The number of the map's entry, or -1.
-int EntryNumber(const std::string& word) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    const bool digitsOnly = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
-    return digitsOnly && error == std::errc() && end == word.data() + word.size() ? value : -1;
-}
 
 std::int64_t EntryIn(const std::map<int, std::int64_t>& counts, int entry) {
     const auto found = counts.find(entry);
@@ -32,8 +25,8 @@ std::optional<CensusQuantity> ParseCensusQuantity(const std::string& word) {
     for (const auto& [key, lowest] : maps) {
         const std::string prefix = std::string(key) + '.';
         if (!word.starts_with(prefix)) continue;
-        const int entry = EntryNumber(word.substr(prefix.size()));
-        if (entry >= lowest) return CensusQuantity{key, entry};
+        const std::optional<int> entry = WholeNumber(word.substr(prefix.size()), lowest, kMaxCensusEdgeCount);
+        if (entry) return CensusQuantity{key, *entry};
     }
     return std::nullopt;
 }
