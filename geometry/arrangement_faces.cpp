@@ -138,11 +138,17 @@ struct alignas(kCacheLine) FaceTally {
 FaceCensus CountFaces(int n, const FaceCensusOptions& options) {
     CheckFaceEdgeCount(n);
     if (options.Shapes) CheckIndex(n, kMinEdgeCount, kMaxShapeEdgeCount, "region shape edge count");
-    const ChordArrangement arrangement(n, options.Threads, options.Progress.Part(0, 0.3));
+    // Of the time on one thread, building the arrangement takes a quarter
+    // and walking its regions the rest; with the shapes, the arrangement
+    // takes a twentieth, walking and outlining the regions half and
+    // grouping their outlines the rest.
+    const double built = options.Shapes ? 0.05 : 0.25;
+    const double walked = options.Shapes ? 0.5 : 1;
+    const ChordArrangement arrangement(n, options.Threads, options.Progress.Part(0, built));
     std::vector<FaceTally> tallies(static_cast<std::size_t>(std::max(options.Threads, 1)));
     for (FaceTally& tally : tallies) tally.RegionsBySides.assign(static_cast<std::size_t>(n) + 1, 0);
     FaceWalker walker(arrangement);
-    walker.WalkAll(options.Threads, options.Progress.Part(0.3, 0.95), [&](const FaceClass& face, int worker) {
+    walker.WalkAll(options.Threads, options.Progress.Part(built, walked), [&](const FaceClass& face, int worker) {
         FaceTally& tally = tallies[static_cast<std::size_t>(worker)];
         const auto sides = static_cast<int>(face.Edges.size());
         tally.RegionsBySides[static_cast<std::size_t>(sides)] += face.Size;
@@ -173,7 +179,7 @@ FaceCensus CountFaces(int n, const FaceCensusOptions& options) {
     if (options.Shapes) {
         std::vector<RegionOutlines> parts;
         for (FaceTally& tally : tallies) parts.push_back(std::move(tally.Outlines));
-        census.Shapes = GroupShapes(parts, options.Threads, census.ShapeMargin);
+        census.Shapes = GroupShapes(parts, options.Threads, census.ShapeMargin, options.Progress.Part(walked, 1));
     }
     options.Progress.Finish();
     return census;

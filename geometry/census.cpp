@@ -39,9 +39,12 @@ void ExpectClearMargin(int n, const CoincidenceMargin& margin, const std::string
     }
 }
 
-// The shares of the whole time that the walk of the regions and the
-// grouping of the shapes take, measured at the largest n of each.
+// The share of the time that the count of the points takes where the
+// regions are walked too, on one thread: a twentieth beside the regions of
+// the 400-gon, a thirtieth beside those of the 1000-gon, a hundredth beside
+// the shapes of the 400-gon.
 constexpr double kTotalsShareBesideRegions = 0.05;
+constexpr double kTotalsShareBesideShapes = 0.01;
 
 }  // namespace
 
@@ -50,7 +53,7 @@ Census TakeCensus(int n, const CensusOptions& options) {
     const bool walk = options.Depth != CensusDepth::Totals && n <= kMaxFaceEdgeCount;
     const bool shapes = options.Depth == CensusDepth::RegionShapes && n <= kMaxShapeEdgeCount;
     const ProgressStage progress{&options.Progress, 0, 1};
-    const double totalsShare = walk ? kTotalsShareBesideRegions : 1;
+    const double totalsShare = !walk ? 1 : shapes ? kTotalsShareBesideShapes : kTotalsShareBesideRegions;
 
     const ChordTally tally = TallyChords(n, options.Threads, progress.Part(0, totalsShare));
     ExpectClearMargin(n, tally.Margin, "the points");

@@ -17,6 +17,10 @@ namespace {
 // so that a small census runs as fast on many threads as on one.
 constexpr std::chrono::microseconds kWorkBeforeHelpers{500};
 
+// A stage of hundreds of thousands of tasks tells its progress a thousand
+// times, each a step that a display can show.
+constexpr std::size_t kReports = 1000;
+
 }  // namespace
 
 void RunTasks(std::size_t count, int threads, const std::function<void(std::size_t task, int worker)>& task,
@@ -35,8 +39,10 @@ void RunTasks(std::size_t count, int threads, const std::function<void(std::size
             if (progress.Report != nullptr && *progress.Report) {
                 const std::lock_guard lock(mutex);
                 ++done;
-                (*progress.Report)(progress.From +
-                                   (progress.To - progress.From) * static_cast<double>(done) / static_cast<double>(count));
+                if (done * kReports / count != (done - 1) * kReports / count) {
+                    (*progress.Report)(progress.From + (progress.To - progress.From) * static_cast<double>(done) /
+                                                           static_cast<double>(count));
+                }
             }
         } catch (...) {
             const std::lock_guard lock(mutex);

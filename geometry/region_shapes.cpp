@@ -157,7 +157,8 @@ void RegionOutlines::Add(int n, std::span<const std::complex<long double>> corne
                          firstAngle, firstLength, static_cast<std::uint32_t>(k), alignments});
 }
 
-std::vector<RegionShape> GroupShapes(std::span<const RegionOutlines> parts, int threads, CoincidenceMargin& margin) {
+std::vector<RegionShape> GroupShapes(std::span<const RegionOutlines> parts, int threads, CoincidenceMargin& margin,
+                                     const ProgressStage& progress) {
     // Outlines of different angles are different shapes, so only those of
     // the same angles are compared: sorted by the hash of their angles, and
     // then by perimeter and name, each set of angles is a run of its own,
@@ -184,10 +185,13 @@ std::vector<RegionShape> GroupShapes(std::span<const RegionOutlines> parts, int 
     runStarts.push_back(order.size());
 
     std::vector<WorkerShapes> workers(static_cast<std::size_t>(std::max(threads, 1)));
-    RunTasks(runStarts.size() - 1, threads, [&](std::size_t run, int worker) {
-        GroupAlike(std::span(order).subspan(runStarts[run], runStarts[run + 1] - runStarts[run]),
-                   workers[static_cast<std::size_t>(worker)]);
-    });
+    RunTasks(
+        runStarts.size() - 1, threads,
+        [&](std::size_t run, int worker) {
+            GroupAlike(std::span(order).subspan(runStarts[run], runStarts[run + 1] - runStarts[run]),
+                       workers[static_cast<std::size_t>(worker)]);
+        },
+        progress);
     std::vector<RegionShape> shapes;
     for (WorkerShapes& own : workers) {
         std::move(own.Shapes.begin(), own.Shapes.end(), std::back_inserter(shapes));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/census_chords.h"
+#include "geometry/census_progress.h"
 
 namespace orvandel {
 
@@ -80,6 +81,7 @@ private:
 // described by its class of the smallest name; the outcome is the same
 // however the outlines are spread over the parts and for every number of
 // threads.
-std::vector<RegionShape> GroupShapes(std::span<const RegionOutlines> parts, int threads, CoincidenceMargin& margin);
+std::vector<RegionShape> GroupShapes(std::span<const RegionOutlines> parts, int threads, CoincidenceMargin& margin,
+                                     const ProgressStage& progress = {});
 
 }  // namespace orvandel
