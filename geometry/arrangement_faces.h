@@ -17,9 +17,12 @@
 
 namespace orvandel {
 
-// The regions are walked for n up to this, and grouped by shape up to the
-// second; the arrangement takes eight bytes for each of the n^3 / 12 or so
-// crossings on the representatives, some 700 MB at n = 1000.
+// The regions are walked for n up to the first, and grouped by shape up to
+// the second. The arrangement takes eight bytes for each of the n^3 / 12 or
+// so crossings on the representatives, twelve while it is built: 1 GB at
+// n = 1000. The shapes of the 400-gon take as much again, and their margin
+// narrows as n grows (distinct shapes of the 391-gon come within 74 times
+// the tolerance).
 inline constexpr int kMaxFaceEdgeCount = 1000;
 inline constexpr int kMaxShapeEdgeCount = 400;
 

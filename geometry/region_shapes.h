@@ -17,8 +17,9 @@ namespace orvandel {
 // of pi / n, so the angles of a region are exact: whole steps of 180 / n
 // degrees. Only the side lengths need a tolerance: regions whose sides
 // agree within this, on the unit circle, in some turn or mirror image, are
-// one shape. One region's sides, worked out from different corners, scatter
-// by about 1e-18; distinct shapes of the 400-gon come within 6e-12.
+// one shape. Congruent regions' sides, worked out from different corners,
+// differ by some 1e-18; distinct shapes up to the 400-gon come no closer
+// than 7e-14 (at n = 391).
 inline constexpr long double kSameShapeDistance = 1e-15L;
 
 // One shape: how many regions have it, and the sides and angles of one of
