@@ -24,11 +24,11 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& problem) { throw SweepOutputError(problem); }
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Quoted(const std::string& path) { return '"' + path + '"'; }
 
 // A whole number that fills the text, the sign allowed.
 template <typename Number>
-std::optional<Number> WholeNumber(std::string_view text) {
+std::optional<Number> SignedNumber(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -42,11 +42,11 @@ std::optional<int> EdgeCountOfLine(std::string_view line, bool json) {
         constexpr std::string_view kStart = "{\"n\":";
         const std::size_t comma = line.find(',');
         if (!line.starts_with(kStart) || !line.ends_with('}') || comma == std::string_view::npos) return std::nullopt;
-        return WholeNumber<int>(line.substr(kStart.size(), comma - kStart.size()));
+        return SignedNumber<int>(line.substr(kStart.size(), comma - kStart.size()));
     }
     const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos || !WholeNumber<long long>(line.substr(space + 1))) return std::nullopt;
-    return WholeNumber<int>(line.substr(0, space));
+    if (space == std::string_view::npos || !SignedNumber<long long>(line.substr(space + 1))) return std::nullopt;
+    return SignedNumber<int>(line.substr(0, space));
 }
 
 // The file of -o, written a whole N at a time. Carried on, it keeps every
