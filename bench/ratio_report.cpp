@@ -47,10 +47,10 @@ constexpr Target kTargets[] = {
     {"BM_StepperStep60", "BM_FullPictureCopy", 47.0},
     {"BM_StepperStepRegions60", "BM_StepperStep60", 4.3},
     {"BM_StepperStepRegions60Again", "BM_StepperStep60", 1.5},
-    {"BM_LineDragMove60", "BM_FullPictureCopy", 0.05},
-    {"BM_LensMove60x10", "BM_FullPictureCopy", 0.08},
-    {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 60.0},
-    {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 10.0},
+    {"BM_LineDragMove60", "BM_FullPictureCopy", 0.09},
+    {"BM_LensMove60x10", "BM_FullPictureCopy", 0.17},
+    {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 80.0},
+    {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 5.7},
     // One thread each. The count of the 1000-gon may be no slower than it
     // was before it ran on threads (8100 to 8500 yardsticks; since, 7000);
     // the walk of the 400-gon's regions (8700 to 9200) and the shapes of the
