@@ -52,9 +52,9 @@ constexpr Target kTargets[] = {
     {"BM_ReducedAreaRefresh60", "BM_FullPictureCopy", 80.0},
     {"BM_SharpAreaRefresh60", "BM_FullPictureCopy", 5.7},
     // One thread each. The count of the 1000-gon may be no slower than it
-    // was before it ran on threads (8100 to 8500 yardsticks; since, 7000);
-    // the walk of the 400-gon's regions (8700 to 9200) and the shapes of the
-    // 60-gon's (90) may grow by a quarter.
+    // was before it ran on threads (8000 to 8500 yardsticks; since, 6400 to
+    // 7000); the walk of the 400-gon's regions (7700 to 9200) and the shapes
+    // of the 60-gon's (83 to 90) may grow by a quarter.
     {"BM_Census1000", "BM_FullPictureCopy", 8300.0},
     {"BM_CensusRegions400", "BM_FullPictureCopy", 11000.0},
     {"BM_CensusShapes60", "BM_FullPictureCopy", 112.0},
