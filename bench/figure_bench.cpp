@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/figure.h"
 #include "render/headless_scene.h"
 #include "render/pictures.h"

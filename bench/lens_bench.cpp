@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "render/headless_scene.h"
-#include "ui/magnifier_lens.h"
+#include "render/magnifier_lens.h"
 #include "ui/magnifier_tool.h"
 
 namespace orvandel {

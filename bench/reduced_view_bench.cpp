@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "platform/area_average.h"
-#include "platform/pixel_blocks.h"
+#include "platform/raster/area_average.h"
+#include "platform/raster/pixel_blocks.h"
 #include "render/headless_scene.h"
 
 namespace orvandel {

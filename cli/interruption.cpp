@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "platform/interrupt_cleanup.h"
+#include "platform/files/interrupt_cleanup.h"
 
 namespace orvandel {
 namespace {

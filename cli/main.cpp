@@ -16,8 +16,8 @@
 #include "cli/interruption.h"
 #include "cli/runtime_folder.h"
 #include "geometry/census_error.h"
-#include "platform/message_text.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/text/message_text.h"
 
 namespace {
 

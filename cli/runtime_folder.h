@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/interrupt_cleanup.h"
+#include "platform/files/interrupt_cleanup.h"
 
 namespace orvandel {
 

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <string>
 
+#include "base/checked.h"
 #include "geometry/census_error.h"
 #include "geometry/census_tasks.h"
-#include "geometry/checked.h"
 #include "geometry/chord_arrangement.h"
 #include "geometry/polygon_model.h"
 

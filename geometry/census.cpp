@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/checked.h"
 #include "geometry/census_closed_forms.h"
 #include "geometry/census_tally.h"
-#include "geometry/checked.h"
 #include "geometry/polygon_model.h"
 
 namespace orvandel {

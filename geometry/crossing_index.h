@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 #include "geometry/crossing_tolerance.h"
 #include "geometry/precise_point.h"
 

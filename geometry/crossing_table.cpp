@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 
 namespace orvandel {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
-#include "geometry/checked.h"
-#include "geometry/precise_point.h"
+#include "base/checked.h"
 #include "geometry/polygon_model.h"
+#include "geometry/precise_point.h"
 
 namespace orvandel {
 

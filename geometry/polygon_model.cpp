@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 
 namespace orvandel {
 

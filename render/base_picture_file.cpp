@@ -1,8 +1,8 @@
 #include "render/base_picture_file.h"
 
-#include "platform/picture_file.h"
-#include "platform/picture_file_texts.h"
-#include "platform/svg_writer.h"
+#include "platform/files/picture_file.h"
+#include "platform/files/picture_file_texts.h"
+#include "platform/files/svg_writer.h"
 #include "render/vector_base_picture.h"
 
 namespace orvandel {

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/vector_picture.h"
+#include "platform/files/vector_picture.h"
 #include "render/scene.h"
 
 namespace orvandel {

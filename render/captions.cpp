@@ -1,6 +1,6 @@
 #include "render/captions.h"
 
-#include "platform/format.h"
+#include "platform/text/format.h"
 
 namespace orvandel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rect.h"
+#include "base/rect.h"
 #include "render/point_lookup.h"
 #include "render/scene.h"
 

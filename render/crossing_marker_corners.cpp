@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 
 namespace orvandel {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 #include <span>
 
+#include "base/point.h"
 #include "geometry/crossing_table.h"
 #include "geometry/polygon_model.h"
-#include "platform/pixel_mask.h"
-#include "platform/point.h"
+#include "platform/raster/pixel_mask.h"
 #include "platform/raster/simd/turned_bit_numbers.h"
 
 namespace orvandel {

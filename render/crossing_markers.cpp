@@ -5,7 +5,7 @@
 
 #include "geometry/crossing_rank.h"
 #include "geometry/crossings.h"
-#include "platform/pixel_mask.h"
+#include "platform/raster/pixel_mask.h"
 #include "render/crossing_marker_corners.h"
 
 namespace orvandel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/color.h"
+#include "base/color.h"
 #include "render/scene.h"
 
 namespace orvandel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 #include "render/crossing_markers.h"
 #include "render/pictures.h"
 #include "render/region_fill.h"

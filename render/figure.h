@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "base/rect.h"
 #include "geometry/polygon_model.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/rect.h"
+#include "platform/canvas/bitmap.h"
+#include "platform/canvas/canvas.h"
 #include "render/region_map.h"
 #include "render/scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/scene.h"
 
 namespace orvandel {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/rect.h"
+#include "base/rect.h"
 #include "render/committed_lines.h"
 #include "render/scene.h"
 

@@ -1,6 +1,6 @@
 #include "render/pen.h"
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 
 namespace orvandel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/color.h"
+#include "base/color.h"
 
 namespace orvandel {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/rect.h"
 #include "geometry/polygon_model.h"
-#include "platform/bitmap.h"
-#include "platform/pending_box.h"
-#include "platform/rect.h"
+#include "platform/canvas/bitmap.h"
+#include "render/pending_box.h"
 
 namespace orvandel {
 

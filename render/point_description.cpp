@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "platform/format.h"
+#include "platform/text/format.h"
 
 namespace orvandel {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/color.h"
+#include "base/point.h"
 #include "geometry/precise_point.h"
-#include "platform/color.h"
-#include "platform/point.h"
 #include "render/scene.h"
 
 namespace orvandel {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 #include "render/vector_regions.h"
 
 namespace orvandel {

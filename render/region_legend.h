@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/rect.h"
+#include "base/color.h"
+#include "base/rect.h"
 #include "render/region_map.h"
 #include "render/scene.h"
 #include "render/statistics_panel.h"

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <span>
 
+#include "base/checked.h"
 #include "geometry/arrangement_faces.h"
-#include "geometry/checked.h"
 #include "render/pictures.h"
 
 namespace orvandel {

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "geometry/checked.h"
-#include "platform/font.h"
-#include "platform/format.h"
+#include "base/checked.h"
+#include "platform/canvas/font.h"
+#include "platform/text/format.h"
 
 namespace orvandel {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/rect.h"
 #include "geometry/crossing_table.h"
-#include "platform/canvas.h"
-#include "platform/rect.h"
+#include "platform/canvas/canvas.h"
 #include "render/scene.h"
 
 namespace orvandel {

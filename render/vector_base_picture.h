@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/polygon_model.h"
-#include "platform/vector_picture.h"
+#include "platform/files/vector_picture.h"
 #include "render/committed_lines.h"
 
 namespace orvandel {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 #include "render/crossing_markers.h"
 #include "render/pictures.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "base/color.h"
 #include "geometry/crossing_table.h"
 #include "geometry/polygon_model.h"
-#include "platform/color.h"
-#include "platform/vector_picture.h"
+#include "platform/files/vector_picture.h"
 
 namespace orvandel {
 

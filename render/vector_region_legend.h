@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vector_picture.h"
+#include "platform/files/vector_picture.h"
 #include "render/region_legend.h"
 
 namespace orvandel {

@@ -1,8 +1,8 @@
 #include "render/vector_regions.h"
 
+#include "base/checked.h"
 #include "geometry/arrangement_faces.h"
 #include "geometry/census_closed_forms.h"
-#include "geometry/checked.h"
 #include "render/vector_figure.h"
 
 namespace orvandel {

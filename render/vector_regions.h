@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/color.h"
-#include "platform/vector_picture.h"
+#include "base/color.h"
+#include "platform/files/vector_picture.h"
 
 namespace orvandel {
 

@@ -1,7 +1,7 @@
 #include "render/vector_statistics_panel.h"
 
-#include "platform/font.h"
-#include "platform/format.h"
+#include "platform/canvas/font.h"
+#include "platform/text/format.h"
 
 namespace orvandel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/vector_picture.h"
+#include "platform/files/vector_picture.h"
 #include "render/statistics_panel.h"
 
 namespace orvandel {

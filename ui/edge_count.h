@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/label.h"
+#include "platform/widgets/label.h"
 #include "render/scene.h"
 
 namespace orvandel {

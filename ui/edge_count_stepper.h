@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
-#include "platform/label.h"
-#include "platform/paint_box.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/paint_box.h"
 #include "render/scene.h"
 
 namespace orvandel {

@@ -4,6 +4,7 @@
 #include "render/figure.h"
 #include "render/line_history.h"
 #include "render/pictures.h"
+#include "render/vertex_marks.h"
 
 namespace orvandel {
 namespace {
@@ -135,31 +136,6 @@ std::uint8_t VertexAtMouse(const PolygonModel& model, const PointerState& pointe
         }
     }
     return 0;
-}
-
-TRect VertexBox(const PolygonModel& model, int v) {
-    const Vertex& vertex = model.Vertices(v);
-    return {vertex.Px - 5, vertex.Py - 5, vertex.Px + 6, vertex.Py + 6};
-}
-
-void HighlightVertex(Scene& scene, int v) {
-    if (v == 0) return;
-    const TRect r = VertexBox(scene.Model, v);
-    TCanvas& canvas = scene.Pictures.ScreenPicture.Canvas();
-    canvas.Pen.Color = clRed;
-    canvas.Pen.Width = 1;
-    // The box excludes its right column and bottom row; the frame's corners
-    // are both on it.
-    canvas.Frame(r.Left, r.Top, r.Right - 1, r.Bottom - 1, 2);
-    AddFlushRect(scene.Pictures, r);
-    FlushScreen(scene.Pictures);
-}
-
-void ClearVertexHighlight(Scene& scene, int v) {
-    if (v == 0) return;
-    AddRestoreRect(scene.Pictures, VertexBox(scene.Model, v));
-    RestoreScreen(scene.Pictures);
-    FlushScreen(scene.Pictures);
 }
 
 void LineTool(Scene& scene, PointerState& pointer, LineToolState& line, ToolAction action,

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/rect.h"
 #include "render/scene.h"
 #include "ui/pointer_state.h"
 
@@ -27,16 +26,6 @@ struct LineToolState {
 // The vertex whose hit square (within 4 pixels in both directions) holds the
 // pointer, the first in vertex order; 0 when none does.
 std::uint8_t VertexAtMouse(const PolygonModel& model, const PointerState& pointer);
-
-// The 11 x 11 box a vertex mark is drawn in and restored from.
-TRect VertexBox(const PolygonModel& model, int v);
-
-// Marks vertex v with the red double square on ScreenPicture and shows it;
-// v = 0 does nothing.
-void HighlightVertex(Scene& scene, int v);
-
-// Restores vertex v's box from BasePicture and shows it; v = 0 does nothing.
-void ClearVertexHighlight(Scene& scene, int v);
 
 // The drawing area's mouse logic outside magnifier mode: a press starts a
 // line at the marked vertex or the pointer, moves drag a rubber band that

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "geometry/checked.h"
+#include "base/checked.h"
 #include "render/pictures.h"
 
 namespace orvandel {

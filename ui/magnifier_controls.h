@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "render/scene.h"
-#include "ui/magnifier_lens.h"
+#include "ui/magnifier_tool.h"
 
 namespace orvandel {
 

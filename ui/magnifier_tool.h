@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
+#include "render/magnifier_lens.h"
 #include "render/scene.h"
-#include "ui/magnifier_lens.h"
 #include "ui/pointer_state.h"
 
 namespace orvandel {
+
+// The magnifier's state: the lens as it is drawn, whether it is on, and
+// GrabD, the press position minus the lens centre at the start of a drag.
+struct LensState : LensView {
+    bool MagnifierOn = false;
+    std::int16_t GrabDX = 0;
+    std::int16_t GrabDY = 0;
+};
 
 // The drawing area's mouse logic in magnifier mode: a press inside the lens
 // box grabs the lens, moves drag it, the release lets go. The centre is

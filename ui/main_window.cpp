@@ -11,8 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/font.h"
-#include "platform/native_path.h"
+#include "platform/canvas/font.h"
+#include "platform/files/native_path.h"
 #include "render/base_picture_file.h"
 #include "render/crossing_markers.h"
 #include "render/figure.h"

@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/bitmap.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/presentation.h"
-#include "platform/save_dialog.h"
+#include "platform/canvas/bitmap.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/paint_box.h"
+#include "platform/widgets/presentation.h"
+#include "platform/widgets/save_dialog.h"
 #include "render/scene.h"
 #include "ui/edge_count_stepper.h"
 #include "ui/line_tool.h"
-#include "ui/magnifier_lens.h"
+#include "ui/magnifier_tool.h"
 #include "ui/point_hover.h"
 #include "ui/pointer_state.h"
 #include "ui/typed_edge_count.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "render/pen.h"
 
 namespace orvandel {

@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/scene.h"
 #include "render/shown_picture.h"
-#include "ui/magnifier_lens.h"
+#include "ui/magnifier_tool.h"
 
 namespace orvandel {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/rect.h"
+#include "base/rect.h"
 #include "render/point_lookup.h"
 #include "render/scene.h"
 

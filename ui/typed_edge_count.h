@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "platform/label.h"
+#include "platform/widgets/label.h"
 #include "render/scene.h"
 #include "ui/edge_count_stepper.h"
 

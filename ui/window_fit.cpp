@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/presentation.h"
-#include "platform/reported_frame.h"
+#include "platform/widgets/presentation.h"
+#include "platform/widgets/reported_frame.h"
 
 namespace orvandel {
 

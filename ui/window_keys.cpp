@@ -4,6 +4,7 @@
 #include "render/crossing_markers.h"
 #include "render/line_history.h"
 #include "render/pictures.h"
+#include "render/vertex_marks.h"
 #include "ui/magnifier_tool.h"
 #include "ui/main_window.h"
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QToolTip>
 
+#include "render/vertex_marks.h"
 #include "ui/main_window.h"
 
 namespace orvandel {

@@ -21,7 +21,7 @@
 #include "panel_closing_line.h"
 #include "permission_override.h"
 #include "picture_differences.h"
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/crossing_markers.h"
 #include "render/headless_scene.h"
 #include "render/scene.h"

@@ -8,7 +8,7 @@
 
 #include "picture_differences.h"
 #include "picture_readback.h"
-#include "platform/presentation.h"
+#include "platform/widgets/presentation.h"
 #include "real_program_test.h"
 #include "render/figure.h"
 

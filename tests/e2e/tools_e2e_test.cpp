@@ -2,7 +2,7 @@
 
 #include "real_program_test.h"
 #include "render/figure.h"
-#include "ui/magnifier_lens.h"
+#include "render/magnifier_lens.h"
 
 namespace orvandel {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(RealTools, TheMagnifierShowsItsRingAndTheDiagonalsEnlarged) {
     ASSERT_TRUE(program.Click(kMagnifierSwitch));
 
     const QImage expected = ExpectedArea(4, Overlays::None, [](Scene& scene) {
-        LensState lens;
+        LensView lens;
         lens.LensX = kCentre;
         lens.LensY = kCentre;
         DrawLens(scene, lens);

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "platform/presentation.h"
+#include "platform/widgets/presentation.h"
 #include "program_under_x.h"
 
 namespace orvandel {

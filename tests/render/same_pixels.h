@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/headless_scene.h"
 
 namespace orvandel {

@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "image_file_reader.h"
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 
 namespace orvandel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/bitmap.h"
+#include "platform/canvas/bitmap.h"
 #include "render/figure.h"
 #include "render/headless_scene.h"
 #include "render/vector_regions.h"

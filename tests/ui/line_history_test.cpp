@@ -10,8 +10,8 @@
 #include "picture_differences.h"
 #include "render/crossing_markers.h"
 #include "render/headless_scene.h"
+#include "render/vertex_marks.h"
 #include "svg_file.h"
-#include "ui/magnifier_lens.h"
 
 // Undo and redo of the user's lines, drawn with the mouse and taken back
 // and forth with the keys, against drawing the remaining lines afresh.

@@ -11,6 +11,7 @@
 #include "picture_differences.h"
 #include "render/figure.h"
 #include "render/headless_scene.h"
+#include "render/vertex_marks.h"
 #include "window_fixture.h"
 
 namespace orvandel {

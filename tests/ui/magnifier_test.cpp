@@ -14,13 +14,13 @@
 #include <QTemporaryDir>
 
 #include "answering_dialog.h"
-#include "simd_test_levels.h"
 #include "picture_differences.h"
-#include "platform/qt_rect.h"
+#include "platform/canvas/qt_rect.h"
 #include "render/figure.h"
+#include "render/lens_chord_piece.h"
+#include "render/magnifier_lens.h"
 #include "render/pictures.h"
-#include "ui/lens_chord_piece.h"
-#include "ui/magnifier_lens.h"
+#include "simd_test_levels.h"
 #include "window_fixture.h"
 
 namespace orvandel {

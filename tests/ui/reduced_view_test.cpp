@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "platform/area_average.h"
-#include "platform/presentation.h"
+#include "platform/raster/area_average.h"
+#include "platform/widgets/presentation.h"
 #include "render/figure.h"
 #include "window_fixture.h"
 

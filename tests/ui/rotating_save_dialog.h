@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/save_dialog.h"
+#include "platform/widgets/save_dialog.h"
 
 namespace orvandel {
 

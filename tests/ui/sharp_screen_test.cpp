@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "platform/presentation.h"
+#include "platform/widgets/presentation.h"
 #include "window_fixture.h"
 
 namespace orvandel {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/presentation.h"
+#include "platform/widgets/presentation.h"
 #include "window_fixture.h"
 
 namespace orvandel {

@@ -12,9 +12,9 @@
 #include <QStyleOptionButton>
 
 #include "app/translations.h"
-#include "platform/font.h"
-#include "platform/format.h"
-#include "platform/presentation.h"
+#include "platform/canvas/font.h"
+#include "platform/text/format.h"
+#include "platform/widgets/presentation.h"
 #include "render/statistics_panel.h"
 #include "translation_file.h"
 #include "window_fixture.h"
