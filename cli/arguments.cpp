@@ -74,7 +74,7 @@ int ParseThreads(const std::string& word) {
     return *threads;
 }
 
-OptionSpec ThreadsOption() {
+OptionSpec<Arguments> ThreadsOption() {
     return {"threads", 0, "N", "count on N threads (default: every core the process may use)",
             [](Arguments& arguments, const std::string& value) { arguments.Threads = ParseThreads(value); }};
 }
@@ -120,7 +120,7 @@ void FinishCensus(Arguments& arguments, const std::vector<std::string>& operands
 
 void FinishHelp(Arguments& arguments, const std::vector<std::string>& operands);
 
-OptionSpec QuietOption() {
+OptionSpec<Arguments> QuietOption() {
     return {"quiet", 'q', "", "show no progress while it works, even on a terminal",
             [](Arguments& arguments, const std::string&) { arguments.Quiet = true; }};
 }
@@ -232,11 +232,25 @@ bool IsOptionOfACommand(const std::string& word) {
     const bool isLong = word[1] == '-';
     const std::string name = isLong ? word.substr(2, word.find('=') - 2) : std::string(1, word[1]);
     for (const CommandSpec& command : CommandTable()) {
-        for (const OptionSpec& option : command.Options) {
+        for (const OptionSpec<Arguments>& option : command.Options) {
             if (isLong ? option.Long == name : option.Short == name[0]) return true;
         }
     }
     return false;
+}
+
+std::string ProblemText(const OptionProblem& problem, const std::string& command) {
+    switch (problem.Fault) {
+        case OptionFault::Unknown:
+            return "unknown option '" + problem.Written + "' for " + command + "; " + HelpHint(command);
+        case OptionFault::TakesNoValue:
+            return "option " + problem.Spelling + " takes no value";
+        case OptionFault::NeedsValue:
+            return "option " + problem.Spelling + " needs a value (" + problem.ValueName + ")";
+        case OptionFault::GivenTwice:
+            return "option " + problem.Spelling + " given twice";
+    }
+    return {};
 }
 
 std::string Indented(const std::string& text, const std::string& indent) {
@@ -256,7 +270,7 @@ std::string ProgramHelpText() {
         text += "  " + command.Synopsis + '\n' + Indented(command.Summary, "      ");
     }
     text += std::string("\n'") + kProgram + " COMMAND --help' describes a command and its options.\n" +
-            "\noptions:\n" + OptionHelpText({{"version", 0, "", "show the version", nullptr}}) +
+            "\noptions:\n" + OptionHelpText<Arguments>({{"version", 0, "", "show the version"}}) +
             "\nexit status:\n"
             "  0  success\n"
             "  1  a file could not be written or read, standard output included,\n"
@@ -315,7 +329,9 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
         throw UsageError("unknown " + kind + " '" + first + "'; " + HelpHint());
     }
     arguments.Command = command->Command;
-    const ScannedWords scanned = ScanWords(rest, command->Options, arguments, command->Name);
+    const ScannedWords scanned =
+        ScanWords(rest, command->Options, arguments, OptionStyle::Gnu,
+                  [&](const OptionProblem& problem) { throw UsageError(ProblemText(problem, command->Name)); });
     if (scanned.HelpRequested) {
         Arguments help;
         help.HelpTopic = command->Name;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/option_scanner.h"
+#include "platform/text/option_scanner.h"
 #include "render/pictures.h"
 
 namespace orvandel {
@@ -44,7 +44,7 @@ struct CommandSpec {
     Subcommand Command;
     std::string Synopsis;  // what follows the program name in a usage line
     std::string Summary;   // what the command does, in lines of at most 72 characters
-    std::vector<OptionSpec> Options;
+    std::vector<OptionSpec<Arguments>> Options;
     void (*Finish)(Arguments& arguments, const std::vector<std::string>& operands) = nullptr;
 };
 

@@ -43,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"VersionWithValue", {"--version=2"}, 2, Stream::Err,
                        "orvandel: unexpected value after '--version'; try 'orvandel --help'"},
         ConventionCase{"QtOptionWithoutValue", {"-style"}, 2, Stream::Err,
-                       "orvandel: missing value after '-style'; try 'orvandel --help'"}),
+                       "orvandel: missing value after '-style'; try 'orvandel --help'"},
+        // Every word is read before one is refused, and an unknown option
+        // is named before a value out of place, as Qt's own parser does.
+        ConventionCase{"HelpBeforeUnknownOption", {"--help", "--bogus"}, 2, Stream::Err,
+                       "orvandel: unknown option '--bogus'; try 'orvandel --help'"},
+        ConventionCase{"UnknownOptionAfterValueOutOfPlace", {"--version=2", "-bogus"}, 2, Stream::Err,
+                       "orvandel: unknown option '--bogus'; try 'orvandel --help'"},
+        ConventionCase{"OptionsWrittenAsQtWritesThem", {"--platform=offscreen", "-version"}, 0, Stream::Out,
+                       kVersion}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A display number no X server serves, judged by its socket.
