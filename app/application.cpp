@@ -1,3 +1,5 @@
+// The application object's scales, names, translations and last-resort error
+// message.
 #include "app/application.h"
 
 #include <exception>

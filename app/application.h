@@ -1,3 +1,4 @@
+// The window program's application object.
 #pragma once
 
 #include <QApplication>

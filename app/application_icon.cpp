@@ -1,3 +1,4 @@
+// The icon's hexagon, chords and crossing dots, drawn as SVG and as bitmaps.
 #include "app/application_icon.h"
 
 #include <algorithm>

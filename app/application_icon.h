@@ -1,3 +1,4 @@
+// The program's icon, drawn from its shapes at any size.
 #pragma once
 
 #include <QIcon>

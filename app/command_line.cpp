@@ -1,3 +1,5 @@
+// The window program's options and Qt's, read in Qt's style, and the refusals
+// worded as Qt's own parser words them.
 #include "app/command_line.h"
 
 #include <optional>

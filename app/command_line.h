@@ -1,3 +1,5 @@
+// What the window program's command line asks for, read before there is a
+// display.
 #pragma once
 
 #include <QString>

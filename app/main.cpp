@@ -1,3 +1,5 @@
+// The window program's start: its command line, the window system, the
+// window.
 #include <csignal>
 #include <cstdio>
 

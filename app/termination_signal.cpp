@@ -1,3 +1,4 @@
+// The termination signals' handler and the pipe that wakes the event loop.
 #include "app/termination_signal.h"
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// A terminating signal turned into a normal end of the event loop.
 #pragma once
 
 #include <QObject>

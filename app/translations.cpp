@@ -1,3 +1,4 @@
+// Choosing the languages and loading their catalogues.
 #include "app/translations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Holding Qt's messages while the application object connects, and the one
+// line that replaces its abort.
 #include "app/window_system_start.h"
 
 #include <cstdio>

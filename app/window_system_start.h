@@ -1,3 +1,5 @@
+// The start of the window system: a missing display is one line and exit
+// status 1.
 #pragma once
 
 #include <QList>

@@ -1,3 +1,5 @@
+// The model's checked conversions and index checks, which throw
+// std::out_of_range; kept apart so that every layer checks the same way.
 #pragma once
 
 #include <concepts>

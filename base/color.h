@@ -1,3 +1,5 @@
+// TColor and the named colours, and the one conversion to and from Qt's
+// colours.
 #pragma once
 
 #include <cstdint>

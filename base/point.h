@@ -1,3 +1,4 @@
+// TPoint, a pixel's column and row.
 #pragma once
 
 namespace orvandel {

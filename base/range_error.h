@@ -1,3 +1,4 @@
+// RangeError, what the drawing layer's range checks throw.
 #pragma once
 
 #include <stdexcept>

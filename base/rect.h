@@ -1,3 +1,5 @@
+// TRect, the rectangle of pixels every layer passes around, and its
+// intersection and unions.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The benchmarks' main: the library's own display, then the table of ratios
+// to the yardstick.
 #include <map>
 #include <memory>
 #include <set>

@@ -1,3 +1,4 @@
+// The census's benchmarks: the totals, the regions walked and the shapes.
 #include <benchmark/benchmark.h>
 
 #include "geometry/census.h"

@@ -1,3 +1,4 @@
+// The benchmark of the 60-gon's crossing markers.
 #include <benchmark/benchmark.h>
 
 #include "render/crossing_markers.h"

@@ -1,3 +1,4 @@
+// The crossing search's benchmarks, beside the table scan it replaced.
 #include <array>
 #include <cmath>
 #include <memory>

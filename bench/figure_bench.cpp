@@ -1,3 +1,4 @@
+// The yardstick, one copy of a whole picture, and the figure's benchmark.
 #include <benchmark/benchmark.h>
 
 #include "platform/canvas/bitmap.h"

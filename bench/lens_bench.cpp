@@ -1,3 +1,4 @@
+// The benchmark of a lens move.
 #include <benchmark/benchmark.h>
 
 #include "render/headless_scene.h"

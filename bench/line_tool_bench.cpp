@@ -1,3 +1,4 @@
+// The benchmarks of a line drag's move and of the copies it cannot avoid.
 #include <benchmark/benchmark.h>
 
 #include "render/figure.h"

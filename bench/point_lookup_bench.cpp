@@ -1,3 +1,4 @@
+// The benchmark of the tooltip's look-up among the 60-gon's markers.
 #include <random>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The targets, floors and limits of the ratio table, and its printing.
 #include "bench/ratio_report.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The table that gives every benchmark as a ratio to the yardstick of the
+// same run.
 #pragma once
 
 #include <map>

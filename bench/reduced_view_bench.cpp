@@ -1,3 +1,4 @@
+// The benchmarks of the drawing area shown reduced and shown sharp.
 #include <benchmark/benchmark.h>
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The benchmarks of a whole stepper step, the label's handlers and Qt's
+// repaints after them.
 #include <chrono>
 #include <utility>
 

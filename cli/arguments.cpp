@@ -1,3 +1,5 @@
+// orvandel-cli's command table, its help texts and the checks of its
+// operands.
 #include "cli/arguments.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// orvandel-cli's commands and options, parsed from its words into Arguments.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The census's rows and JSON, written the same in every locale.
 #include "cli/census_output.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// The census as the command prints it: rows, JSON, or the statistics panel's
+// rows.
 #pragma once
 
 #include <ostream>

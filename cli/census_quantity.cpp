@@ -1,3 +1,4 @@
+// The quantities a b-file may hold, and their values.
 #include "cli/census_quantity.h"
 
 #include <map>

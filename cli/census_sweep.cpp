@@ -1,3 +1,5 @@
+// The sweep's output file, carried on by --resume, and each N written as it
+// completes.
 #include "cli/census_sweep.h"
 
 #include <fcntl.h>

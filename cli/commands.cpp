@@ -1,3 +1,4 @@
+// Running each command: help, version, render, stats and census.
 #include "cli/commands.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Running a parsed command of orvandel-cli.
 #pragma once
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// The signal handler that removes what was made for the moment.
 #include "cli/interruption.h"
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// An interrupted command leaves nothing behind.
 #pragma once
 
 namespace orvandel {

@@ -1,3 +1,5 @@
+// orvandel-cli's start: its words parsed, the command run, every problem one
+// line and an exit status.
 #include <cerrno>
 #include <clocale>
 #include <csignal>

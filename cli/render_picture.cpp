@@ -1,3 +1,4 @@
+// The render command's pixel-exact and scalable pictures.
 #include "cli/render_picture.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The render command: its picture sizes and the picture written to its file.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The private runtime folder made and removed.
 #include "cli/runtime_folder.h"
 
 #include <fcntl.h>

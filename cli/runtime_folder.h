@@ -1,3 +1,5 @@
+// A runtime folder of the command's own for Qt's offscreen platform, gone
+// again at the end.
 #pragma once
 
 #include <optional>

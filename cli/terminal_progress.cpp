@@ -1,3 +1,4 @@
+// The progress line: when it shows, how wide, and its clearing.
 #include "cli/terminal_progress.h"
 
 #include <sys/ioctl.h>

@@ -1,3 +1,4 @@
+// The progress of long work on a terminal.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The affinity mask's cores counted.
 #include "cli/usable_cores.h"
 
 #include <sched.h>

@@ -1,3 +1,4 @@
+// How many cores the command may count on.
 #pragma once
 
 namespace orvandel {

@@ -1,3 +1,5 @@
+// The walk of every class of regions over the chord arrangement, on several
+// threads, each class counted once.
 #include "geometry/arrangement_faces.h"
 
 #include <algorithm>

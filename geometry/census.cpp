@@ -1,3 +1,5 @@
+// Taking the census: the tally, the walk and the shapes, each checked against
+// the closed forms and Euler's formula.
 #include "geometry/census.h"
 
 #include <cstdio>

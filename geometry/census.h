@@ -1,3 +1,5 @@
+// The census of the regular n-gon with all its diagonals: its counts, how
+// deep it goes, and the one call that takes it.
 #pragma once
 
 #include <cstdint>

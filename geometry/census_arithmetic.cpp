@@ -1,3 +1,5 @@
+// Quadruple precision's pi and sine, from libquadmath where the compiler has
+// it.
 #include "geometry/census_arithmetic.h"
 
 #ifdef ORVANDEL_QUADMATH

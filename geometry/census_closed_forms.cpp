@@ -1,3 +1,4 @@
+// Poonen and Rubinstein's counts of points and regions, in whole numbers.
 #include "geometry/census_closed_forms.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The closed forms the census checks its counts against.
 #pragma once
 
 #include <cstdint>

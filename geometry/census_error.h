@@ -1,3 +1,4 @@
+// CensusError, what the census throws when it cannot vouch for its numbers.
 #pragma once
 
 #include <stdexcept>

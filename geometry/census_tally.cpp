@@ -1,3 +1,5 @@
+// The chords' crossings gathered up to the middle, sorted, grouped into
+// points with their margin, and weighted.
 #include "geometry/census_tally.h"
 
 #include <algorithm>

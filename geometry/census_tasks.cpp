@@ -1,3 +1,5 @@
+// The threads that take the tasks in turn, their progress and the first
+// failure.
 #include "geometry/census_tasks.h"
 
 #include <algorithm>

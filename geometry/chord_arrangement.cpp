@@ -1,3 +1,5 @@
+// The arrangement's slots, grouped chord by chord on several threads and
+// resolved into pieces and classes.
 #include "geometry/chord_arrangement.h"
 
 #include <numbers>

@@ -1,3 +1,4 @@
+// The index's probes over the cells a point may match in.
 #include "geometry/crossing_index.h"
 
 namespace orvandel {

@@ -1,3 +1,5 @@
+// The hash of cells that finds the crossing a new one coincides with, so that
+// the search never scans its table.
 #pragma once
 
 #include <array>

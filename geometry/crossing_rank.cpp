@@ -1,3 +1,4 @@
+// The pair counts turned into diagonals and the entries sorted stably.
 #include "geometry/crossing_rank.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The ranking of the crossing table by the number of diagonals through each
+// point.
 #pragma once
 
 #include "geometry/crossing_table.h"

@@ -1,3 +1,4 @@
+// The table's checked entries, its reset and its registration of a crossing.
 #include "geometry/crossing_table.h"
 
 #include <limits>

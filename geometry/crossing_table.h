@@ -1,3 +1,5 @@
+// The crossing table: the points of the first sector with the pairs or
+// diagonals through each.
 #pragma once
 
 #include <array>

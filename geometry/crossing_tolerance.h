@@ -1,3 +1,5 @@
+// The distances the crossing search decides with, and why they are safe for n
+// up to 60.
 #pragma once
 
 namespace orvandel {

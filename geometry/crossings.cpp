@@ -1,3 +1,5 @@
+// The crossing of two chords and the search over the pairs of the first
+// sector.
 #include "geometry/crossings.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The crossing search of the first sector, and its two steps: where two
+// chords cross and whether the point lies in the sector.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The exact vertices, computed in long double.
 #include "geometry/exact_polygon.h"
 
 #include <cmath>

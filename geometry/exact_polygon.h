@@ -1,3 +1,4 @@
+// The n-gon's vertices in double precision, for the crossing search.
 #pragma once
 
 #include <array>

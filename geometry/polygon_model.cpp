@@ -1,3 +1,5 @@
+// The model's checked vertex table, n and its angles, and the vertex
+// positions.
 #include "geometry/polygon_model.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The polygon model: n, its central angle and the vertex table the figure is
+// drawn from.
 #pragma once
 
 #include <array>

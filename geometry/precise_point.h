@@ -1,3 +1,4 @@
+// PrecisePoint, a point of the exact geometry.
 #pragma once
 
 namespace orvandel {

@@ -1,3 +1,5 @@
+// The regions' outlines compared by their angles and sides, and joined into
+// shapes.
 #include "geometry/region_shapes.h"
 
 #include <algorithm>

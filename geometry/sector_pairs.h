@@ -1,3 +1,5 @@
+// The pairs of diagonals whose crossing may lie in the first sector, visited
+// in runs without testing the others.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Saving a picture in the format its name asks for, the shapes made only for
+// SVG.
 #include "render/base_picture_file.h"
 
 #include "platform/files/picture_file.h"

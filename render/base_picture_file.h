@@ -1,3 +1,5 @@
+// Saving a picture of the figure to a file: the pixels or the shapes, as the
+// extension asks; shared by the window's save and the command line.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The captions of n and of the central angle.
 #include "render/captions.h"
 
 #include "platform/text/format.h"

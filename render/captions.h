@@ -1,3 +1,5 @@
+// The texts of the edge-count and angle labels, apart from the labels so that
+// the command line and the tests word them alike.
 #pragma once
 
 #include <string>

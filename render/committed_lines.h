@@ -1,3 +1,5 @@
+// The user's committed lines as data, and what BasePicture holds, from which
+// it can be drawn again.
 #pragma once
 
 #include <cstdint>

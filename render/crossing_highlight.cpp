@@ -1,3 +1,4 @@
+// The highlight of a crossing's diagonals and the taking away of it.
 #include "render/crossing_highlight.h"
 
 #include "render/crossing_markers.h"

@@ -1,3 +1,5 @@
+// A crossing point's diagonals drawn highlighted while the pointer rests on
+// its marker.
 #pragma once
 
 #include "base/rect.h"

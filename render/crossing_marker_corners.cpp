@@ -1,3 +1,5 @@
+// The turns and roundings of the markers' dots, and the corners of many
+// points added to one mask.
 #include "render/crossing_marker_corners.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Where the dot of each turned copy of a crossing lies: the arithmetic the
+// markers, the point under the pointer and the tests share.
 #pragma once
 
 #include <array>

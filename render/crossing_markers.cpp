@@ -1,3 +1,5 @@
+// The crossing search for the drawing area and the markers of every point
+// painted as one union of dots.
 #include "render/crossing_markers.h"
 
 #include <span>

@@ -1,3 +1,4 @@
+// The crossing markers: found, drawn and forgotten.
 #pragma once
 
 #include <cstdint>

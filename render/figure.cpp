@@ -1,3 +1,5 @@
+// The figure: its background, disc, chords as one set of segments, dots and
+// circle.
 #include "render/figure.h"
 
 #include <algorithm>

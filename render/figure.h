@@ -1,3 +1,5 @@
+// The figure of the n-gon in BasePicture, and the one step that redraws it
+// for everyone.
 #pragma once
 
 #include <cstdint>

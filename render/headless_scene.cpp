@@ -1,3 +1,4 @@
+// The headless scene's bitmap and its first figure.
 #include "render/headless_scene.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A scene without a window, for the command line, the tests and the
+// benchmarks.
 #pragma once
 
 #include <memory>

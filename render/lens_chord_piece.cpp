@@ -1,3 +1,5 @@
+// The lens's test of which chords can reach it and its piece of a chord
+// inside its circle.
 #include "render/lens_chord_piece.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The geometry of the lens's strokes: the enlarged vertices, the chords near
+// the lens and each chord's piece inside it.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Committing, undoing and redoing lines, BasePicture drawn again from its
+// contents.
 #include "render/line_history.h"
 
 #include "render/figure.h"

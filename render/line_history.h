@@ -1,3 +1,4 @@
+// The user's committed lines: drawn into BasePicture, undone and redone.
 #pragma once
 
 #include <optional>

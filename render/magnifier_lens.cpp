@@ -1,3 +1,4 @@
+// The lens's ring and its enlarged strokes, drawn on ScreenPicture.
 #include "render/magnifier_lens.h"
 
 #include <array>

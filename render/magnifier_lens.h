@@ -1,3 +1,5 @@
+// The magnifier's lens as a picture: where it stands, its box, and its
+// drawing over the screen's picture.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The colour of the user's pen.
 #include "render/pen.h"
 
 #include "base/checked.h"

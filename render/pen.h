@@ -1,3 +1,4 @@
+// The pen's palette and the user's choice of colour and width.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The box of a refresh region, one box for every rectangle added since it was
+// taken.
 #pragma once
 
 #include "base/rect.h"

@@ -1,3 +1,5 @@
+// The pictures' refresh regions: restoring, flushing, and the overlays drawn
+// onto the area.
 #include "render/pictures.h"
 
 namespace orvandel {

@@ -1,3 +1,5 @@
+// The drawing area's two pictures and the regions that carry pixels from one
+// to the next.
 #pragma once
 
 #include <optional>

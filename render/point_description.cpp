@@ -1,3 +1,4 @@
+// The texts of a crossing point and of a region under the pointer.
 #include "render/point_description.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// What the drawing area says of the point under the pointer, in the user's
+// language.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Finding the marker under a pixel among every turned copy, and describing
+// its point.
 #include "render/point_lookup.h"
 
 #include <algorithm>

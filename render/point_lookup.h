@@ -1,3 +1,4 @@
+// The crossing whose marker lies under the pointer, and what that point is.
 #pragma once
 
 #include <optional>

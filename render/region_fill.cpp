@@ -1,3 +1,4 @@
+// The regions' palette and the refill of BasePicture when "regions" changes.
 #include "render/region_fill.h"
 
 #include "render/line_history.h"

@@ -1,3 +1,4 @@
+// The regions filled by their number of sides into BasePicture.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The legend's rows made from a region map and drawn in the panel's style.
 #include "render/region_legend.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The legend of the regions' colours beside the statistics panel.
 #pragma once
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The regions laid on the pixels row by row over one symmetric part, and
+// mirrored.
 #include "render/region_map.h"
 
 #include <algorithm>

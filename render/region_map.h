@@ -1,3 +1,5 @@
+// The figure's regions pixel by pixel, for the fill, the legend and the
+// region under the pointer.
 #pragma once
 
 #include <array>

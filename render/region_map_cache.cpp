@@ -1,3 +1,4 @@
+// The cache's look-up and its dropping of the map used longest ago.
 #include "render/region_map_cache.h"
 
 #include <algorithm>

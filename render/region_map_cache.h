@@ -1,3 +1,5 @@
+// The region maps of the last values of n drawn, so that going back costs no
+// new walk.
 #pragma once
 
 #include <cstddef>

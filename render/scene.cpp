@@ -1,3 +1,4 @@
+// The scene's pictures created and its first figure drawn.
 #include "render/scene.h"
 
 #include "render/figure.h"

@@ -1,3 +1,5 @@
+// Scene, everything the figure, the markers and the statistics work on, owned
+// by one object; and the busy flag's scope.
 #pragma once
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The picture as shown, as shapes and as pixels, and its save.
 #include "render/shown_picture.h"
 
 #include "render/base_picture_file.h"

@@ -1,3 +1,5 @@
+// The drawing area as it was shown, to save or copy: its pixels and its
+// shapes.
 #pragma once
 
 #include <string>

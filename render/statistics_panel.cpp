@@ -1,3 +1,5 @@
+// The tally of the crossings, the panel's rows, their fonts and their
+// drawing.
 #include "render/statistics_panel.h"
 
 #include <QCoreApplication>

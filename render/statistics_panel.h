@@ -1,3 +1,5 @@
+// The statistics panel: the tally of the crossings by multiplicity, its rows
+// and its drawing in the window's style.
 #pragma once
 
 #include <array>

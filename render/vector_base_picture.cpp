@@ -1,3 +1,4 @@
+// BasePicture's figure and committed lines as shapes.
 #include "render/vector_base_picture.h"
 
 #include "render/vector_figure.h"

@@ -1,3 +1,4 @@
+// What BasePicture shows, as shapes, for an SVG of the picture.
 #pragma once
 
 #include "geometry/polygon_model.h"

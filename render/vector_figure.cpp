@@ -1,3 +1,5 @@
+// The figure's shapes at exact positions, and the crossing markers as
+// circles.
 #include "render/vector_figure.h"
 
 #include <cmath>

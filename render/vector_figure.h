@@ -1,3 +1,4 @@
+// The figure of the n-gon as shapes, for pictures of any size up to n = 1000.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The regions' legend as shapes.
 #include "render/vector_region_legend.h"
 
 #include "render/vector_statistics_panel.h"

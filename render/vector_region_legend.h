@@ -1,3 +1,5 @@
+// The regions' legend as shapes, for the pictures of the command line and the
+// SVG as shown.
 #pragma once
 
 #include "platform/files/vector_picture.h"

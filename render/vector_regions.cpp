@@ -1,3 +1,4 @@
+// The regions' outlines handed out one by one as filled polygons.
 #include "render/vector_regions.h"
 
 #include "base/checked.h"

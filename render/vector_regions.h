@@ -1,3 +1,5 @@
+// The regions as filled polygons made on demand, for pictures with millions
+// of them.
 #pragma once
 
 #include <array>

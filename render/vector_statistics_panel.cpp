@@ -1,3 +1,4 @@
+// A panel's box, labels and values as shapes.
 #include "render/vector_statistics_panel.h"
 
 #include "platform/canvas/font.h"

@@ -1,3 +1,4 @@
+// The statistics panel as shapes.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The window's names and descriptions for screen readers, apart from the
+// window's making so that the texts stand together for translators.
 #include <array>
 
 #include <QtGlobal>

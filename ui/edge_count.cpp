@@ -1,3 +1,4 @@
+// Setting n and showing it on the labels.
 #include "ui/edge_count.h"
 
 #include "render/captions.h"

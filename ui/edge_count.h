@@ -1,3 +1,5 @@
+// Setting n as the window does: in the model and on the edge-count and angle
+// labels.
 #pragma once
 
 #include <cstdint>

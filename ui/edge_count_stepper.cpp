@@ -1,3 +1,4 @@
+// The stepper's presses, timer steps, cadence and release.
 #include "ui/edge_count_stepper.h"
 
 #include "geometry/polygon_model.h"

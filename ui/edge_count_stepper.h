@@ -1,3 +1,4 @@
+// The edge-count stepper, the press-and-hold control that steps n.
 #pragma once
 
 #include <cstdint>

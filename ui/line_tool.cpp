@@ -1,3 +1,4 @@
+// The line tool's press, drag and release, and the vertex under the pointer.
 #include "ui/line_tool.h"
 
 #include "render/crossing_markers.h"

@@ -1,3 +1,5 @@
+// The line tool: its state and the drawing area's mouse logic for drawing
+// lines.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The zoom strip and the magnifier's switch, painted and picked.
 #include "ui/magnifier_controls.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The magnifier's controls beside the drawing area: the zoom strip and the on
+// and off switch.
 #pragma once
 
 #include "platform/canvas/canvas.h"

@@ -1,3 +1,4 @@
+// Grabbing and dragging the lens, its centre held where its arithmetic fits.
 #include "ui/magnifier_tool.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The magnifier tool: its state and the drawing area's mouse logic in
+// magnifier mode.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The window's making: its controls in their design places, their handlers,
+// and the commands behind the buttons.
 #include "ui/main_window.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// TForm1, the program's one window; its members are defined here and in the
+// window_*.cpp and accessible_texts.cpp files beside it.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The colour and width pickers, painted and picked.
 #include "ui/pen_pickers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pen pickers: the colour palette and the three widths.
 #pragma once
 
 #include "platform/canvas/canvas.h"

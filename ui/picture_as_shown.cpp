@@ -1,3 +1,4 @@
+// The drawing area's pixels with the lens's box put back.
 #include "ui/picture_as_shown.h"
 
 namespace orvandel {

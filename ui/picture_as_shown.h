@@ -1,3 +1,5 @@
+// The drawing area as the screen shows it, without the lens, for saving or
+// copying it as shown.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// Following the point under the pointer and its highlight.
 #include "ui/point_hover.h"
 
 #include "render/crossing_highlight.h"

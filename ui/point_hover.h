@@ -1,3 +1,5 @@
+// The point under the pointer: the marker or region it rests on, and its
+// highlight.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// What the drawing area's tools share: the pointer, whether a drag is under
+// way, and the actions they are handed.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The typed digits, their Enter and Escape, and the refusal's flashes.
 #include "ui/typed_edge_count.h"
 
 #include "geometry/polygon_model.h"

@@ -1,3 +1,4 @@
+// n typed on the keyboard into the edge-count label.
 #pragma once
 
 #include <QObject>

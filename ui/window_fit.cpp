@@ -1,3 +1,4 @@
+// The window's scale, first place and moves between screens.
 #include "ui/window_fit.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// The window's keys, and the marks and markers put back after a key changed
+// BasePicture.
 #include <QKeySequence>
 #include <QShortcut>
 

@@ -1,3 +1,4 @@
+// The bitmap's pixel store, black when new or resized.
 #include "platform/canvas/bitmap.h"
 
 namespace orvandel {

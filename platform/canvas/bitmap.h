@@ -1,3 +1,5 @@
+// TBitmap, an off-screen picture that owns its pixels and hands out the
+// canvas that draws on them.
 #pragma once
 
 #include <QImage>

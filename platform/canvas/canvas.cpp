@@ -1,3 +1,5 @@
+// The canvas's lines, ellipses, frames, fills and copies, each clipped at its
+// top before its loops.
 #include "platform/canvas/canvas.h"
 
 #include <algorithm>

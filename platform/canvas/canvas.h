@@ -1,3 +1,5 @@
+// TCanvas and its pen, brush and font: every drawing of the program goes
+// through it.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The canvas's text, drawn by Qt's font engine into the same pixels and
+// clipped to them.
 #include <algorithm>
 
 #include <QColor>

@@ -1,3 +1,5 @@
+// Fonts sized by cell height, found by search and kept, since text is drawn
+// in few fonts.
 #include "platform/canvas/font.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The Qt font behind a TFont, and the metrics of text drawn in it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The one conversion from TRect to QRect.
 #pragma once
 
 #include <QRect>

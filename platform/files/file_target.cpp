@@ -1,3 +1,5 @@
+// Following a path's links to the file a write replaces, and the checks that
+// can be made before writing there.
 #include "platform/files/file_target.h"
 
 #include <fcntl.h>

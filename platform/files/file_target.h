@@ -1,3 +1,5 @@
+// Where a write under a name lands, checked before the work that makes the
+// contents starts.
 #pragma once
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The slots of the files and folders that a signal removes, read by the
+// handler through lock-free atomics only.
 #include "platform/files/interrupt_cleanup.h"
 
 #include <fcntl.h>

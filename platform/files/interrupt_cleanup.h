@@ -1,3 +1,5 @@
+// Temporary files and folders that a signal ending the program removes, so
+// that an interrupted command leaves nothing behind.
 #pragma once
 
 #include <string_view>

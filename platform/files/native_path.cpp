@@ -1,3 +1,5 @@
+// Matching a name that Qt shows against the entries of its folder, part by
+// part.
 #include "platform/files/native_path.h"
 
 #include <dirent.h>

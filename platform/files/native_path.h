@@ -1,3 +1,5 @@
+// The file system's own bytes for a path as Qt shows it, so that names that
+// are not UTF-8 are saved under their own bytes.
 #pragma once
 
 #include <string>

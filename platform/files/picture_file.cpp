@@ -1,3 +1,4 @@
+// BMP and PNG through Qt's image writer into a whole file.
 #include "platform/files/picture_file.h"
 
 #include <stdexcept>

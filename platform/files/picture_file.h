@@ -1,3 +1,5 @@
+// The picture formats a name asks for, and pixel pictures written whole or
+// not at all.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The translation context of the messages of a refused or failed write,
+// shared by every file that words one.
 #pragma once
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// A counter that tells the progress of a long piece of work now and then,
+// cheaply enough for every unit.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The SVG document's numbers, colours, groups and text, written the same in
+// every locale.
 #include "platform/files/svg_writer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// A picture of shapes as an SVG document.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// A picture as shapes in paint order, which the SVG writer and the band
+// painter scale to any size.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The shapes painted with QPainter band by band, each band taking only the
+// shapes that reach into it.
 #include "platform/files/vector_raster.h"
 
 #include <algorithm>

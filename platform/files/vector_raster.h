@@ -1,3 +1,5 @@
+// A picture of shapes painted to pixels a band at a time, and the PNG file
+// made of the bands, for pictures too large to hold whole.
 #pragma once
 
 #include <functional>

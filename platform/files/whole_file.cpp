@@ -1,3 +1,5 @@
+// The whole-file writer: the checks, the unnamed or temporary file beside the
+// target, the rename and its reasons in one line.
 #include "platform/files/whole_file.h"
 
 #include <fcntl.h>

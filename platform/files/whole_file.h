@@ -1,3 +1,5 @@
+// WholeFile, a file written whole or not at all, and PictureFileError, what
+// every refused or failed write throws.
 #pragma once
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// Area averaging: separable weighted sums in integers, red and blue in one
+// word.
 #include "platform/raster/area_average.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A picture reduced by area averaging, for a control shown smaller than its
+// surface.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The rows of an ellipse decided in integers, and the outlined shape kept for
+// the next dot.
 #include "platform/raster/ellipse_raster.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pixels of an ellipse row by row, plain or outlined by a pen; apart from
+// the canvas, which clips and paints them.
 #pragma once
 
 #include <cstdint>

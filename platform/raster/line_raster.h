@@ -1,3 +1,5 @@
+// Bresenham's line clipped arithmetically: the run of steps that falls in a
+// window, found without walking the rest.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Enlargement by a whole factor, a column map worked out once for every row.
 #include "platform/raster/pixel_blocks.h"
 
 #include <algorithm>

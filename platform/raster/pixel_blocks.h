@@ -1,3 +1,5 @@
+// A picture enlarged by a whole factor into sharp blocks, for a control shown
+// at whole device pixels.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The pixel mask's rows and shifts, the placement mask of corners, and the
+// union of one shape placed at every corner.
 #include "platform/raster/pixel_mask.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Masks of one bit a pixel, in which many overlapping shapes become one union
+// before anything is painted.
 #pragma once
 
 #include <bit>

@@ -1,3 +1,4 @@
+// Row pointers into a 32-bit image, shared by every pixel loop.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Numbers formatted as the program's patterns ask, rounded on their decimal
+// digits.
 #include "platform/text/format.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Whole and decimal numbers as the panel and the captions show them, in the
+// user's number format.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The escaping of control characters and of bytes that are not UTF-8.
 #include "platform/text/message_text.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Names and words as a one-line message shows them, for both programs'
+// messages.
 #pragma once
 
 #include <string>

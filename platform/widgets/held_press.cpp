@@ -1,3 +1,4 @@
+// The events that end a held press without its release.
 #include "platform/widgets/held_press.h"
 
 #include <QMouseEvent>

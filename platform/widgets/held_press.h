@@ -1,3 +1,5 @@
+// A control's held mouse buttons and the events that show their release will
+// not come, shared by the label and the painted control.
 #pragma once
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// The label's colour, its size from its text, and its mouse events.
 #include "platform/widgets/label.h"
 
 #include <algorithm>

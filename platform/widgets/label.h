@@ -1,3 +1,4 @@
+// TLabel, a coloured label with mouse events.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// TMouseButton, the buttons the controls report, and the one conversion from
+// Qt's.
 #pragma once
 
 #include <optional>

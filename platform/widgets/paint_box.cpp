@@ -1,3 +1,5 @@
+// The painted control's damage, its one repaint per handler and its mouse
+// events in surface pixels.
 #include "platform/widgets/paint_box.h"
 
 #include <optional>

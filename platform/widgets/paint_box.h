@@ -1,3 +1,5 @@
+// TPaintBox, the custom-painted control that the drawing area, the pickers
+// and the switches are made of.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Growing the band boxes and joining neighbouring ones.
 #include "platform/widgets/pending_bands.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The painted control's damage as one box per band of rows, so that its
+// repaint stays about the pixels changed.
 #pragma once
 
 #include <cstdint>

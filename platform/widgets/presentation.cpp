@@ -1,3 +1,4 @@
+// The window's scales, places and texts that fit their controls.
 #include "platform/widgets/presentation.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The window shown at a scale: the scale that fits a screen, where the frame
+// goes, and the controls scaled with their texts fitted.
 #pragma once
 
 #include <vector>

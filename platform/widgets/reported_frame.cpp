@@ -1,3 +1,5 @@
+// The frame extents read from the X server's property and followed as the
+// window manager changes them.
 #include "platform/widgets/reported_frame.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Qt's save dialog with the picture types, the blank-name warning and the
+// check box of the picture as shown.
 #include "platform/widgets/save_dialog.h"
 
 #include <QCheckBox>

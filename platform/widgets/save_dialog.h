@@ -1,3 +1,4 @@
+// The save dialog, and the picture types it offers.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The surface copied, enlarged or reduced into the widget, and positions
+// mapped back.
 #include "platform/widgets/surface_view.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// How a control's surface shows in a widget of another size, and which
+// surface pixel a position is on.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// Tests of the icon: the same figure at every size, every chord and crossing
+// in its SVG, and the drawn icon outside a theme.
 #include <gtest/gtest.h>
 
 #include <QColor>

@@ -1,3 +1,5 @@
+// Tests of the window program's command line, run as a process without a
+// display: help, version, Qt's options and each refusal.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

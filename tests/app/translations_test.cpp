@@ -1,3 +1,5 @@
+// Tests of the choice of the window's language and of the catalogues it
+// loads.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Tests of the benchmark program's output: the ratio table after the
+// console's text, and JSON and CSV left whole.
 #include <gtest/gtest.h>
 
 #include <QFile>

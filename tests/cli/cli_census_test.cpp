@@ -1,3 +1,5 @@
+// Tests of the census and stats commands as a process: rows, JSON, shapes,
+// sweeps and b-files, read back and checked.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// Picture files as the command line writes them, on real file systems: links,
+// names of every kind, limits, interruptions and what a replaced file keeps.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -30,9 +32,6 @@
 #include "read_only_mount.h"
 #include "render/headless_scene.h"
 #include "unnamed_files_refused.h"
-
-// Picture files as the command line writes them, on real file systems: links,
-// names of every kind, limits, interruptions and what a replaced file keeps.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// The manual, the program's help and each command's help tell the same
+// commands and options.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,9 +8,6 @@
 #include <QRegularExpression>
 
 #include "cli_process.h"
-
-// The manual, the program's help and each command's help tell the same
-// commands and options.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,6 @@
+// Running out of memory under a real limit on the address space. The
+// sanitizers reserve terabytes of it and abort where memory runs out, so
+// these run a build of orvandel-cli made without them.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -9,10 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-// Running out of memory under a real limit on the address space. The
-// sanitizers reserve terabytes of it and abort where memory runs out, so
-// these run a build of orvandel-cli made without them.
 
 namespace orvandel {
 namespace {

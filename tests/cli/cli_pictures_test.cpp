@@ -1,3 +1,5 @@
+// Tests of the render command's scaled pictures, SVG and regions, each read
+// back by an independent reader.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Running orvandel-cli for a test and collecting what it left.
 #include "cli_process.h"
 
 #include <fcntl.h>

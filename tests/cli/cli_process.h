@@ -1,3 +1,5 @@
+// orvandel-cli run as a process by the tests, and what it left: its status
+// and both streams.
 #pragma once
 
 #include <string>

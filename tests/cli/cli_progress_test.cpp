@@ -1,3 +1,6 @@
+// Progress of long work on a real pseudo-terminal: one line, cleared at the
+// end, and none where standard error is no terminal or the command is told
+// to be quiet. Each run takes a few seconds, even unsanitised.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -5,10 +8,6 @@
 #include <QTemporaryDir>
 
 #include "terminal_run.h"
-
-// Progress of long work on a real pseudo-terminal: one line, cleared at the
-// end, and none where standard error is no terminal or the command is told
-// to be quiet. Each run takes a few seconds, even unsanitised.
 
 namespace orvandel {
 namespace {

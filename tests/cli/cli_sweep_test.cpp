@@ -1,3 +1,5 @@
+// Tests of a census sweep's file: never replaced, carried on by --resume,
+// after a real SIGINT and split over GNU parallel.
 #include <csignal>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of orvandel-cli as a process: the pictures it renders, the statistics
+// it prints, its command-line conventions and its refusals.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>

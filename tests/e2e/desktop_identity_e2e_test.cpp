@@ -1,3 +1,5 @@
+// End-to-end test of the window's class and icon, which tie it to its desktop
+// entry.
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// The drawing area an end-to-end test expects, drawn by the rendering code in
+// this process.
 #include "expected_area.h"
 
 #include "render/crossing_markers.h"

@@ -1,3 +1,5 @@
+// What the drawing area must show, for the end-to-end tests to compare the
+// screen with.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,6 @@
+// The real program under a real locale, built into the test's own folder of
+// locales, on a real X server: its window, its save dialog and a refused
+// save speak the locale's language, as the translation file has it.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -17,10 +20,6 @@
 #include "program_under_x.h"
 #include "translation_file.h"
 #include "ui/main_window.h"
-
-// The real program under a real locale, built into the test's own folder of
-// locales, on a real X server: its window, its save dialog and a refused
-// save speak the locale's language, as the translation file has it.
 
 namespace orvandel {
 namespace {

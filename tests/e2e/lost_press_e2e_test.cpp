@@ -1,13 +1,12 @@
+// A press that a modal dialog interrupts: the button goes down on the
+// window, Space on the focused "file" button opens the save dialog, and the
+// button comes up while the dialog has the mouse, so the window never sees
+// the release.
 #include <gtest/gtest.h>
 
 #include <QThread>
 
 #include "real_program_test.h"
-
-// A press that a modal dialog interrupts: the button goes down on the
-// window, Space on the focused "file" button opens the save dialog, and the
-// button comes up while the dialog has the mouse, so the window never sees
-// the release.
 
 namespace orvandel {
 namespace {

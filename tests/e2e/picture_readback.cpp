@@ -1,3 +1,5 @@
+// Saving through the program's dialog with real keys and reading the file
+// back.
 #include "picture_readback.h"
 
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// A picture saved through the real program's own dialog, as a user saves it,
+// and read back.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// End-to-end test of the point under the pointer: the highlight and the
+// tooltip on a real X server.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Starting Xvfb and the program, sending xdotool's input, and reading windows
+// and pixels back.
 #include "program_under_x.h"
 
 #include <sys/resource.h>

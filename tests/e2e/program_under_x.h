@@ -1,3 +1,5 @@
+// The real program on a private X server, driven by real input events: what
+// every end-to-end test stands on.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The fixture of the end-to-end tests that start the real program.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// End-to-end test of the regions filled from the R key, on the screen and in
+// the saved file.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -1,3 +1,6 @@
+// The real program under a file size limit far below a saved bitmap: the
+// save fails with a message instead of the system ending the program with
+// SIGXFSZ, and the program goes on, saving what fits.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,10 +11,6 @@
 #include <QThread>
 
 #include "real_program_test.h"
-
-// The real program under a file size limit far below a saved bitmap: the
-// save fails with a message instead of the system ending the program with
-// SIGXFSZ, and the program goes on, saving what fits.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// End-to-end tests of the window on small and scaled screens, and of its
+// keys.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// End-to-end test of the picture saved and copied as shown.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

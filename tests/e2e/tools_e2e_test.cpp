@@ -1,3 +1,5 @@
+// End-to-end tests of the line tool, undo and redo, and the magnifier under
+// real pointer events.
 #include <gtest/gtest.h>
 
 #include "real_program_test.h"

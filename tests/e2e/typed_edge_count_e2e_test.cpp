@@ -1,3 +1,4 @@
+// End-to-end tests of n typed on the keyboard.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

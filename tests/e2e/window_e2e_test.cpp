@@ -1,3 +1,5 @@
+// End-to-end tests of the stepper's cadence under a real held button, and of
+// the markers and the panel.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

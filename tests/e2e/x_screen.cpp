@@ -1,3 +1,4 @@
+// Reading the X screen's pixels and windows' properties with Xlib.
 #include "x_screen.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,5 @@
+// What the X server itself shows and holds: pixels of the screen and
+// properties of windows, independent of the program.
 #pragma once
 
 #include <array>

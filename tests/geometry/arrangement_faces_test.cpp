@@ -1,3 +1,5 @@
+// Tests of the region walk: the regions tile the polygon, the pentagon's by
+// hand, and edge counts out of range.
 #include "geometry/arrangement_faces.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The reference count: every four vertices give a crossing, and coinciding
+// crossings are merged.
 #include "tests/geometry/brute_force_reference.h"
 
 #include <algorithm>

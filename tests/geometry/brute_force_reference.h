@@ -1,3 +1,5 @@
+// A reference for the crossing search that tries every four vertices, without
+// its sectors or index.
 #pragma once
 
 #include <map>

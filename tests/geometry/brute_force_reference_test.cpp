@@ -1,3 +1,5 @@
+// Tests of the brute-force reference against known counts, before it judges
+// the search.
 #include "tests/geometry/brute_force_reference.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The reference regions: chords cut at every crossing, and the faces traced
+// round.
 #include "tests/geometry/brute_force_regions.h"
 
 #include <algorithm>

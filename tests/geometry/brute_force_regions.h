@@ -1,3 +1,4 @@
+// A reference for the census's regions, found without its chord arrangement.
 #pragma once
 
 #include <map>

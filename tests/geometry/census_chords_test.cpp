@@ -1,3 +1,5 @@
+// Tests of the census's chords: where they cross, in both arithmetics, the
+// sort of their keys and the grouping into points.
 #include "geometry/census_chords.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the closed forms against the published values.
 #include "geometry/census_closed_forms.h"
 
 #include <gtest/gtest.h>

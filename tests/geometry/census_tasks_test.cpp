@@ -1,3 +1,5 @@
+// Tests of the census's tasks on threads: each run once, short work on the
+// caller alone, the first failure and the progress.
 #include "geometry/census_tasks.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the census: its counts hold together for every n, agree with known
+// values and with the brute-force references.
 #include "geometry/census.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the ranking: pair counts become diagonals and the order is a
+// stable sort's.
 #include "geometry/crossing_rank.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the crossing search: where two chords cross, the half-open sector,
+// and the points of small polygons.
 #include "geometry/crossings.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the search for every n against the brute-force reference: the
+// sector times n is the whole figure.
 #include <algorithm>
 #include <map>
 #include <memory>

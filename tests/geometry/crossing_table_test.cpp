@@ -1,3 +1,5 @@
+// Tests of the crossing table and of the registration of crossings across the
+// index's cells.
 #include "geometry/crossing_table.h"
 
 #include <memory>

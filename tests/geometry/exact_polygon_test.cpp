@@ -1,3 +1,4 @@
+// Tests of the exact vertices.
 #include "geometry/exact_polygon.h"
 
 #include <cmath>

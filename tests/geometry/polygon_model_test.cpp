@@ -1,3 +1,5 @@
+// Tests of the polygon model: vertex pixels, its single-precision angle step
+// and its checked table.
 #include "geometry/polygon_model.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// Tests of the regions' outlines and of their grouping into shapes, turned
+// and mirrored.
 #include "geometry/region_shapes.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of the sector's pairs: the known numbers, none twice and none at the
+// centre.
 #include "geometry/sector_pairs.h"
 
 #include <array>

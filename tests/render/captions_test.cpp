@@ -1,3 +1,4 @@
+// Tests of the captions of n and of the central angle.
 #include <gtest/gtest.h>
 
 #include "render/captions.h"

@@ -1,3 +1,4 @@
+// Tests of the markers' dot corners added many at once against one by one.
 #include "render/crossing_marker_corners.h"
 
 #include <random>

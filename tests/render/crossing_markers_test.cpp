@@ -1,3 +1,5 @@
+// Tests of the crossing markers: the dots of small polygons, their order and
+// colours, against drawing them the plain way.
 #include <gtest/gtest.h>
 
 #include <cmath>

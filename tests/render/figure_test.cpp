@@ -1,3 +1,4 @@
+// Tests of the figure's pixels.
 #include <gtest/gtest.h>
 
 #include "render/figure.h"

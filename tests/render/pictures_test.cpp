@@ -1,3 +1,4 @@
+// Tests of the pictures' refresh regions, restore and flush.
 #include <gtest/gtest.h>
 
 #include "render/pictures.h"

@@ -1,3 +1,4 @@
+// Tests of the regions' fill and map against a point-in-polygon reference.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,3 +1,4 @@
+// Whether two bitmaps hold the same pixels, for the render tests.
 #pragma once
 
 #include "platform/canvas/bitmap.h"

@@ -1,3 +1,4 @@
+// Tests of the statistics: the tally, the rows and the panel's pixels.
 #include <gtest/gtest.h>
 
 #include <map>

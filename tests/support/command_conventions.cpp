@@ -1,3 +1,4 @@
+// Running a program and checking one row of its conventions.
 #include "command_conventions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A table of a program's command-line conventions, shared by the tests of
+// both programs.
 #pragma once
 
 #include <ostream>

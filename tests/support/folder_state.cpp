@@ -1,3 +1,4 @@
+// Reading a folder's state and telling two states apart.
 #include "folder_state.h"
 
 #include <QDir>

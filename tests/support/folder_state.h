@@ -1,3 +1,5 @@
+// Everything a save could disturb in a folder, to show that a refused save
+// changed nothing.
 #pragma once
 
 #include <map>

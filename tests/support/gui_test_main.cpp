@@ -1,3 +1,5 @@
+// The test programs' main: a QApplication on the offscreen platform with the
+// screens asked for, in the C locale.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// stb_image compiled into the tests.
 #include "image_file_reader.h"
 
 #define STB_IMAGE_IMPLEMENTATION

@@ -1,3 +1,5 @@
+// Picture files decoded independently of Qt, so that a test reads back what
+// the program wrote.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Making the device, the pipe, the socket and the links.
 #include "non_regular_files.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,5 @@
+// Files that are no regular files, which a save must refuse and leave as they
+// were.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The panel's closing line, which the pictures of the command line leave out.
 #pragma once
 
 #include "base/rect.h"

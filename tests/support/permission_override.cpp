@@ -1,3 +1,4 @@
+// Dropping the capabilities that override permission checks before an exec.
 #include "permission_override.h"
 
 #include <sys/prctl.h>

@@ -1,3 +1,5 @@
+// Running a child without root's overrides, so that permission faults show
+// whoever runs the tests.
 #pragma once
 
 #include <linux/capability.h>

@@ -1,3 +1,4 @@
+// The pixels in which a decoded picture differs from the expected one.
 #pragma once
 
 #include <QImage>

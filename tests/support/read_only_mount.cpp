@@ -1,3 +1,4 @@
+// The user and mount namespaces that make a folder read-only for one child.
 #include "read_only_mount.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// A read-only file system for a child, made without root.
 #pragma once
 
 namespace orvandel {

@@ -1,3 +1,4 @@
+// The reference regions' point-in-polygon test and picture.
 #include "region_reference.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The regions of the n-gon and the picture they make, found independently of
+// the region map.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Setting up each save fault and lifting it.
 #include "save_faults.h"
 
 #include <unistd.h>

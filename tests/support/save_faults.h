@@ -1,3 +1,5 @@
+// The ways a save must fail, each with the reason its message must give, for
+// the window's and the command line's tests.
 #pragma once
 
 #include <sys/types.h>

@@ -1,3 +1,4 @@
+// Parsing an SVG file and drawing it with rsvg-convert.
 #include "svg_file.h"
 
 #include <gtest/gtest.h>

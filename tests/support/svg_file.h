@@ -1,3 +1,5 @@
+// SVG files read independently of the writer: their elements, and their
+// pixels as another renderer draws them.
 #pragma once
 
 #include <map>

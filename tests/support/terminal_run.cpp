@@ -1,3 +1,4 @@
+// Running a child on a pseudo-terminal and reading all it sent.
 #include "terminal_run.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// A program run with a real pseudo-terminal as its standard error, for the
+// progress tests.
 #pragma once
 
 #include <string>

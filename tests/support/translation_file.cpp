@@ -1,3 +1,4 @@
+// Reading the translation sources with Qt's XML reader.
 #include "translation_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The seccomp filter that refuses O_TMPFILE.
 #include "unnamed_files_refused.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// A child for which unnamed temporary files fail, as on a file system without
+// them.
 #pragma once
 
 namespace orvandel {

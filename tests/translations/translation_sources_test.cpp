@@ -1,3 +1,5 @@
+// The repository's translation sources against the texts in the code and
+// against each other: no text ships untranslated without a test failing.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,6 @@
 #include <QXmlStreamReader>
 
 #include "translation_file.h"
-
-// The repository's translation sources against the texts in the code and
-// against each other: no text ships untranslated without a test failing.
 
 namespace orvandel {
 namespace {

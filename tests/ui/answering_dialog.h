@@ -1,3 +1,4 @@
+// A save dialog that answers as the test says, in place of Qt's.
 #pragma once
 
 #include <memory>

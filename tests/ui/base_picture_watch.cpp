@@ -1,3 +1,5 @@
+// The watch's record of what BasePicture holds, kept as the window's commands
+// and lines change it.
 #include "base_picture_watch.h"
 
 #include <cstring>

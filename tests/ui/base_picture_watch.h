@@ -1,3 +1,5 @@
+// What BasePicture must hold after every event of a random run, kept away
+// from the window.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The checks of the pictures after each command.
 #include "command_checks.h"
 
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// What the window's commands must leave behind, checked after each one of a
+// random run.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The window's signals that tell which command ran.
 #include "command_spy.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Which commands an event of a random run set off.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// Tests of the window's commands: reset, intersections, repaint and
+// statistics.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// The sanitizer's death callback that prints the run's log.
 #include "crash_note.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// A random run's log printed after a sanitizer's report, when a crash ends
+// the test.
 #pragma once
 
 #include "run_log.h"

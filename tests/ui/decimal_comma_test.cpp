@@ -1,3 +1,6 @@
+// The window and the command line in a German locale, whose decimal
+// separator is a comma, built into the test's own folder of locales so that
+// the machine's installed locales do not matter.
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +19,6 @@
 #include "render/captions.h"
 #include "ui/edge_count.h"
 #include "window_fixture.h"
-
-// The window and the command line in a German locale, whose decimal
-// separator is a comma, built into the test's own folder of locales so that
-// the machine's installed locales do not matter.
 
 namespace orvandel {
 namespace {

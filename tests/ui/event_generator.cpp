@@ -1,3 +1,5 @@
+// The mix of a random run's events: where presses land, which keys, how long
+// a hold lasts.
 #include "event_generator.h"
 
 #include <array>

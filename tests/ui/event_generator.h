@@ -1,3 +1,4 @@
+// The events of a random run, chosen from its seed and the window's state.
 #pragma once
 
 #include <array>

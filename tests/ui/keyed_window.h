@@ -1,3 +1,4 @@
+// A window fixture with the keyboard focus on one of its controls.
 #pragma once
 
 #include <gtest/gtest.h>

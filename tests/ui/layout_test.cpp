@@ -1,3 +1,5 @@
+// Tests of the window's layout: places, captions, tab order, colours and
+// frames.
 #include <gtest/gtest.h>
 
 #include <QApplication>

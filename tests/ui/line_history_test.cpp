@@ -1,3 +1,5 @@
+// Undo and redo of the user's lines, drawn with the mouse and taken back
+// and forth with the keys, against drawing the remaining lines afresh.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,9 +14,6 @@
 #include "render/headless_scene.h"
 #include "render/vertex_marks.h"
 #include "svg_file.h"
-
-// Undo and redo of the user's lines, drawn with the mouse and taken back
-// and forth with the keys, against drawing the remaining lines afresh.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// Tests of the line tool in the real window: vertex marks, snapping, the
+// rubber band and what is committed.
 #include <gtest/gtest.h>
 
 #include <vector>

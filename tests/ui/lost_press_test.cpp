@@ -1,3 +1,6 @@
+// A press that a modal dialog interrupts: the save dialog opens while a
+// button is held on the window, which then never sees the release. Qt's
+// own modal machinery runs, on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -5,10 +8,6 @@
 
 #include "modal_script.h"
 #include "window_fixture.h"
-
-// A press that a modal dialog interrupts: the save dialog opens while a
-// button is held on the window, which then never sees the release. Qt's
-// own modal machinery runs, on the offscreen platform.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// Tests of the magnifier in the real window: the lens's pixels against a
+// chord-by-chord reference, its drag, zoom and switch.
 #include <gtest/gtest.h>
 
 #include <bit>

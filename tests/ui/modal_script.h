@@ -1,3 +1,4 @@
+// A script that answers the modal windows a command opens, as a user would.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Tests of the pen pickers and of the pen they set.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Tests of the point under the pointer: what a marker or region says and its
+// highlight.
 #include <gtest/gtest.h>
 
 #include <QTest>

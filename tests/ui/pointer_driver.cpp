@@ -1,3 +1,4 @@
+// The pointer driver's presses, moves, double clicks and grabs.
 #include "pointer_driver.h"
 
 #include <QCoreApplication>

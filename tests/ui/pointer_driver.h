@@ -1,3 +1,5 @@
+// Mouse input delivered to a window's widgets as an X server and Qt would
+// deliver a real pointer's.
 #pragma once
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// Carrying out one random event on the window, and its line in the log.
 #include "random_event.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// One event of a random run.
 #pragma once
 
 #include <QPoint>

@@ -1,3 +1,5 @@
+// Long seeded runs of random input against the real window, every invariant
+// checked after every event.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A seed's run: its events, the timer driven by hand, and the checks after
+// each.
 #include "random_run.h"
 
 #include <QCoreApplication>

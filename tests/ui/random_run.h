@@ -1,3 +1,4 @@
+// One seeded run of random events against a fresh window.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Tests of the window shown reduced, driven by mouse events at shown
+// positions.
 #include <gtest/gtest.h>
 
 #include <QTest>

@@ -1,3 +1,5 @@
+// Tests of the regions in the window: their fill, its lasting through steps
+// and repaints, and their legend.
 #include <gtest/gtest.h>
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// The rotating answers of the save dialog.
 #include "rotating_save_dialog.h"
 
 #include <utility>

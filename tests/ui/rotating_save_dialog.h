@@ -1,3 +1,4 @@
+// A save dialog for random runs that answers each save in turn.
 #pragma once
 
 #include <QString>

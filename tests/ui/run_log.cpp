@@ -1,3 +1,4 @@
+// The log's recent events and the report of a failure.
 #include "run_log.h"
 
 #include <QCoreApplication>

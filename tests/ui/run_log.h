@@ -1,3 +1,5 @@
+// The log of a random run, for its failure report and the command that reruns
+// it.
 #pragma once
 
 #include <cstdint>

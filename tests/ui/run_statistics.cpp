@@ -1,3 +1,4 @@
+// Counting what a run went through.
 #include "run_statistics.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What a random run went through, to see that its mix reaches everything.
 #pragma once
 
 #include <array>

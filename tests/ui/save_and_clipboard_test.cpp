@@ -1,3 +1,4 @@
+// Tests of saving to a file and copying to the clipboard.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The picture as the drawing area shows it, saved and copied.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,8 +15,6 @@
 #include "modal_script.h"
 #include "picture_differences.h"
 #include "svg_file.h"
-
-// The picture as the drawing area shows it, saved and copied.
 
 namespace orvandel {
 namespace {

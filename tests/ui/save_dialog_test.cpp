@@ -1,3 +1,4 @@
+// The window's own save dialog, answered through its widgets.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -30,8 +31,6 @@
 #include "picture_differences.h"
 #include "svg_file.h"
 #include "window_fixture.h"
-
-// The window's own save dialog, answered through its widgets.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// Tests of the window's save under each fault: reported once, every file left
+// as it was.
 #include <gtest/gtest.h>
 
 #include <signal.h>

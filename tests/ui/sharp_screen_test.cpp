@@ -1,3 +1,5 @@
+// Tests of the window on a laptop screen at 150 %, shown one picture pixel to
+// one device pixel.
 #include <gtest/gtest.h>
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The watch's comparison of the drawing area with ScreenPicture.
 #include "shown_picture_watch.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// What the drawing area must show after every event of a random run.
 #pragma once
 
 #include <QObject>

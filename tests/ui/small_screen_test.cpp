@@ -1,3 +1,4 @@
+// Tests of the window on a laptop screen too small for it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// Tests of the stepper: its cadence, its range and a fault in its handler.
 #include <gtest/gtest.h>
 
 #include <functional>

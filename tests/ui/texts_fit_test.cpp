@@ -1,3 +1,7 @@
+// Every text of the window, in every language, measured against the box it
+// is drawn in, at the design size and at the smallest scale the window is
+// shown at: nothing clipped, nothing past its control, the window's edge or
+// the statistics panel's frame, and no control moved.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -18,11 +22,6 @@
 #include "render/statistics_panel.h"
 #include "translation_file.h"
 #include "window_fixture.h"
-
-// Every text of the window, in every language, measured against the box it
-// is drawn in, at the design size and at the smallest scale the window is
-// shown at: nothing clipped, nothing past its control, the window's edge or
-// the statistics panel's frame, and no control moved.
 
 namespace orvandel {
 namespace {

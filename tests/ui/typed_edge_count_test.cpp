@@ -1,3 +1,4 @@
+// Tests of n typed on the keyboard.
 #include <gtest/gtest.h>
 
 #include <QTest>

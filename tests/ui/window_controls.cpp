@@ -1,3 +1,4 @@
+// The window's controls by the names its code gives them.
 #include "window_controls.h"
 
 namespace orvandel {

@@ -1,3 +1,4 @@
+// The main window's controls by name, for the random runs' logs.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The fixture most window tests use: a real main window on the offscreen
+// platform.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The checks of the window's state after an event.
 #include "window_invariants.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// What must hold after every event of a random run.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the window's keys.
 #include <gtest/gtest.h>
 
 #include <QAccessible>

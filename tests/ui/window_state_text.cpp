@@ -1,3 +1,4 @@
+// The window's state in one line.
 #include "window_state_text.h"
 
 #include <QApplication>

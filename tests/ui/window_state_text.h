@@ -1,3 +1,4 @@
+// The window's state as one line of a failure report.
 #pragma once
 
 #include <string>

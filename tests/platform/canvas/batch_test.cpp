@@ -1,3 +1,5 @@
+// Tests of the canvas's stamps and of the union of shapes, each against
+// drawing the shapes one by one.
 #include <random>
 #include <span>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the bitmap and the canvas's pixels, fills, copies and damage, and
+// of the colour and rectangle conversions.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the canvas's ellipses, pixel by pixel against the inside and
+// outline rule.
 #include <cstdint>
 #include <string>
 #include <vector>

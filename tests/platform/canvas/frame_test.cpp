@@ -1,3 +1,4 @@
+// Tests of the canvas's frames, the vertex marks' double squares.
 #include <gtest/gtest.h>
 
 #include "pixels.h"

@@ -1,3 +1,5 @@
+// Tests of the canvas's lines against textbook Bresenham: thin and wide pens,
+// clipping and far-off ends.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Pictures as rows of letters and sets of pixels, for the canvas tests'
+// expectations.
 #pragma once
 
 #include <algorithm>

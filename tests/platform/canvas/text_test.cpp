@@ -1,3 +1,4 @@
+// Tests of fonts and of text drawn on the canvas.
 #include <climits>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Paths as Qt shows them, U+FFFD for each byte that is not UTF-8, mapped
+// back to the file system's own bytes.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,9 +13,6 @@
 
 #include "platform/files/native_path.h"
 #include "platform/files/whole_file.h"
-
-// Paths as Qt shows them, U+FFFD for each byte that is not UTF-8, mapped
-// back to the file system's own bytes.
 
 namespace orvandel {
 namespace {

@@ -1,3 +1,5 @@
+// Tests of pixel picture files, read back by an independent reader: written
+// whole, replaced, and refused without harm.
 #include <cstdint>
 #include <fstream>
 #include <iostream>

@@ -1,3 +1,4 @@
+// Tests of the PNG encoder, the band painter and the SVG document.
 #include <gtest/gtest.h>
 
 #include <random>

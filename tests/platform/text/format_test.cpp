@@ -1,3 +1,4 @@
+// Tests of the number formats.
 #include <climits>
 #include <stdexcept>
 #include <string>

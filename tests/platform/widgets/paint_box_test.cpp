@@ -1,3 +1,5 @@
+// Tests of the painted control under Qt's offscreen platform: its repaints,
+// its pixels on the screen and its mouse events.
 #include <cstdint>
 #include <tuple>
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the pending damage's bands.
 #include <vector>
 
 #include <gtest/gtest.h>

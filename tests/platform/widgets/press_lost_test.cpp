@@ -1,3 +1,6 @@
+// The controls that report presses tell when a press ends without its
+// release, for each sign Qt gives of it, once, and never for a press that
+// its release ended.
 #include <functional>
 #include <memory>
 
@@ -10,10 +13,6 @@
 
 #include "platform/widgets/label.h"
 #include "platform/widgets/paint_box.h"
-
-// The controls that report presses tell when a press ends without its
-// release, for each sign Qt gives of it, once, and never for a press that
-// its release ended.
 
 namespace orvandel {
 namespace {

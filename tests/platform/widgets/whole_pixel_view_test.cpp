@@ -1,3 +1,5 @@
+// Tests of the sharp scales, the surface's view at whole device pixels, and
+// the enlargement into blocks.
 #include <gtest/gtest.h>
 
 #include "platform/raster/pixel_blocks.h"
