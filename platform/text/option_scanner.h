@@ -108,7 +108,7 @@ private:
         const std::string written = word.substr(0, equals);
         const std::string name = written.substr(dashes);
         const auto found = std::find_if(options_.begin(), options_.end(), [&](const Option& option) {
-            return option.Long == name ||
+            return (!name.empty() && option.Long == name) ||
                    (style_ == OptionStyle::Qt && name.size() == 1 && option.Short == name[0]);
         });
         if (found == options_.end()) return Report(OptionFault::Unknown, written, nullptr);
