@@ -3,15 +3,14 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "cli/census_quantity.h"
-#include "cli/render_picture.h"
+#include "cli/whole_number.h"
 #include "geometry/census.h"
 #include "geometry/polygon_model.h"
+#include "orvandel/version.h"
 #include "render/vector_figure.h"
 #include "render/vector_regions.h"
-#include "orvandel/version.h"
 
 namespace orvandel {
 namespace {
@@ -291,16 +290,6 @@ std::string CommandHelpText(const CommandSpec& command) {
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = MakeCommandTable();
     return table;
-}
-
-std::optional<int> WholeNumber(const std::string& word, int lowest, int highest) {
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 int ParseEdgeCount(const std::string& word, int lowest, int highest) {

@@ -1,7 +1,7 @@
-// orvandel-cli's commands and options, parsed from its words into Arguments.
+// orvandel-cli's commands and options, parsed from its words into Arguments,
+// and the sizes and edge counts the render command accepts.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +10,14 @@
 #include "render/pictures.h"
 
 namespace orvandel {
+
+// Picture sizes the render command accepts, in pixels a side. The drawing
+// area's own size is the default and keeps its pixel-exact picture.
+inline constexpr int kDrawingAreaSize = kAreaSize;
+inline constexpr int kMinPictureSize = 16;
+inline constexpr int kMaxPictureSize = 16000;
+// The crossings come from the window's own search, which serves its n.
+inline constexpr int kMaxCrossingsEdgeCount = 60;
 
 enum class Subcommand { Help, Version, Render, Stats, Census };
 
@@ -21,7 +29,7 @@ struct Arguments {
     bool Crossings = false;
     bool Statistics = false;
     bool Json = false;
-    int Size = kAreaSize;  // pixels a side
+    int Size = kDrawingAreaSize;  // pixels a side
     bool Regions = false;
     bool Quiet = false;  // no progress on a terminal
     int LastEdgeCount = 0;  // census: the last N of the sweep that starts at EdgeCount
@@ -59,10 +67,6 @@ std::string HelpText(const std::string& command = "");
 
 // The line --version prints.
 std::string VersionText();
-
-// A decimal whole number in [lowest, highest] that is the whole word, digits
-// alone, or none.
-std::optional<int> WholeNumber(const std::string& word, int lowest, int highest);
 
 // The edge count N as an operand: a decimal whole number in [lowest, highest].
 int ParseEdgeCount(const std::string& word, int lowest, int highest);

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "cli/arguments.h"
+#include "cli/whole_number.h"
 
 namespace orvandel {
 namespace {

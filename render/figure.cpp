@@ -8,7 +8,7 @@
 #include "base/checked.h"
 #include "render/crossing_markers.h"
 #include "render/pictures.h"
-#include "render/region_fill.h"
+#include "render/region_colours.h"
 
 namespace orvandel {
 namespace {
@@ -69,6 +69,13 @@ void RedrawFigure(Scene& scene) {
     ForgetCrossings(scene);
     DrawFigure(scene);
     RefreshAll(scene.Pictures);
+}
+
+void CreateScene(Scene& scene, TCanvas& drawingArea) {
+    CreatePictures(scene.Pictures, drawingArea);
+    DrawFigure(scene);
+    AddRestoreRect(scene.Pictures, kFullRect);
+    RestoreScreen(scene.Pictures);
 }
 
 TSegment ChordSegment(const PolygonModel& model, int i, int j) {

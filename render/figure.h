@@ -1,5 +1,5 @@
-// The figure of the n-gon in BasePicture, and the one step that redraws it
-// for everyone.
+// The figure of the n-gon in BasePicture: its first drawing with the scene's
+// pictures, and the one step that redraws it for everyone.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,11 @@ void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour,
 // whole. Every overlay, every committed line and the crossing markers go,
 // so the markers no longer count as shown.
 void RedrawFigure(Scene& scene);
+
+// Creates the pictures for the drawing area, draws the figure for the
+// model's n and restores it whole into ScreenPicture. The flush stays
+// pending: the drawing area's first paint shows the picture.
+void CreateScene(Scene& scene, TCanvas& drawingArea);
 
 // The chord from vertex i to vertex j (1..60), its ends checked to fit the
 // 16-bit coordinates of DrawSegment. The figure paints all its chords as

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "render/figure.h"
+
 namespace orvandel {
 
 // A new model holds n = 3 as the window starts with it, before any

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "base/checked.h"
-#include "render/vector_regions.h"
+#include "render/region_colours.h"
 
 namespace orvandel {
 namespace {

@@ -48,9 +48,4 @@ private:
     bool was_;
 };
 
-// Creates the pictures for the drawing area, draws the figure for the
-// model's n and restores it whole into ScreenPicture. The flush stays
-// pending: the drawing area's first paint shows the picture.
-void CreateScene(Scene& scene, TCanvas& drawingArea);
-
 }  // namespace orvandel

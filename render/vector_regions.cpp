@@ -8,13 +8,6 @@
 
 namespace orvandel {
 
-TColor RegionColour(int sides) {
-    for (const RegionLegendEntry& entry : kRegionLegend) {
-        if (entry.Sides == sides) return entry.Colour;
-    }
-    return kRegionLegend.back().Colour;
-}
-
 void AddVectorRegions(VectorPicture& picture, int n) {
     CheckIndex(n, kMinEdgeCount, kMaxRegionsEdgeCount, "region edge count");
     picture.Shapes.emplace_back(VectorPolygonSource{[n](const std::function<void(const VectorPolygon&)>& visit) {

@@ -2,10 +2,8 @@
 // of them.
 #pragma once
 
-#include <array>
-
-#include "base/color.h"
 #include "platform/files/vector_picture.h"
+#include "render/region_colours.h"
 
 namespace orvandel {
 
@@ -15,29 +13,8 @@ namespace orvandel {
 // step adds hundreds of thousands.
 inline constexpr int kMaxRegionsEdgeCount = 100;
 
-// The fill of a region by its number of sides: Okabe and Ito's colours,
-// which readers with any common colour blindness tell apart, and light grey
-// for the rare regions of ten sides and more.
-struct RegionLegendEntry {
-    int Sides;
-    TColor Colour;
-    const char* Name;
-};
-inline constexpr std::array<RegionLegendEntry, 8> kRegionLegend = {{
-    {3, 0x009FE6, "orange"},
-    {4, 0xE9B456, "sky blue"},
-    {5, 0x739E00, "bluish green"},
-    {6, 0x42E4F0, "yellow"},
-    {7, 0xA779CC, "reddish purple"},
-    {8, 0xB27200, "blue"},
-    {9, 0x005ED5, "vermillion"},
-    {10, 0xBBBBBB, "light grey"},  // and every region of more sides
-}};
-
-TColor RegionColour(int sides);
-
-// Every region inside the n-gon drawn with all its diagonals, filled by its
-// number of sides, walked afresh each time a writer asks for them.
+// Every region inside the n-gon drawn with all its diagonals, filled in the
+// colour of its number of sides, walked afresh each time a writer asks for them.
 void AddVectorRegions(VectorPicture& picture, int n);
 
 }  // namespace orvandel

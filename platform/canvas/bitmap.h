@@ -31,4 +31,9 @@ private:
     TCanvas canvas_;
 };
 
+// Defined with the bitmap it draws, which the canvas knows only by name.
+inline void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    CopyBlock(x, y, bitmap.Canvas(), 0, 0, bitmap.Width(), bitmap.Height());
+}
+
 }  // namespace orvandel

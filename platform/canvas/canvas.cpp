@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/range_error.h"
-#include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas_painting.h"
 #include "platform/raster/line_raster.h"
 #include "platform/raster/scanline.h"
@@ -237,10 +236,6 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     CopyBlock(dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top,
               std::min(dest.Width(), sourceRect.Width()),
               std::min(dest.Height(), sourceRect.Height()));
-}
-
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    CopyBlock(x, y, bitmap.Canvas(), 0, 0, bitmap.Width(), bitmap.Height());
 }
 
 void TCanvas::CopyBlock(std::int64_t dx, std::int64_t dy, const TCanvas& source, std::int64_t sx,

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/files/picture_file_error.h"
 #include "platform/files/picture_file_texts.h"
-#include "platform/files/whole_file.h"
 
 namespace orvandel {
 namespace {

@@ -10,8 +10,8 @@
 #include <QFile>
 
 #include "platform/files/file_target.h"
+#include "platform/files/picture_file_error.h"
 #include "platform/files/picture_file_texts.h"
-#include "platform/files/whole_file.h"
 
 namespace orvandel {
 namespace {

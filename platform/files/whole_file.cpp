@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <random>
 
 #include "platform/files/file_target.h"
 #include "platform/files/picture_file_texts.h"
-#include "platform/text/message_text.h"
 
 namespace orvandel {
 namespace {
@@ -44,14 +42,6 @@ bool UnnamedFilesUnsupported(int error) {
 }
 
 }  // namespace
-
-QString ShownName(const std::string& name) { return QString::fromStdString(EscapedForMessage(name)); }
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-PictureFileError CannotWrite(const std::string& path, const QString& reason) {
-    return PictureFileError(PictureFileTexts::tr("cannot write \"%1\": %2").arg(ShownName(path), reason).toStdString());
-}
 
 WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
     const FileTarget target = ResolveFileTarget(path_);

@@ -1,27 +1,19 @@
-// WholeFile, a file written whole or not at all, and PictureFileError, what
-// every refused or failed write throws.
+// WholeFile, a file written whole or not at all, which every picture file
+// and the census's output go through.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include <QByteArrayView>
 #include <QString>
 
 #include "platform/files/interrupt_cleanup.h"
+#include "platform/files/picture_file_error.h"
 
 namespace orvandel {
-
-// A file that could not be written; what() names the file and the reason,
-// on one line, in the user's language where the program has translations
-// loaded.
-class PictureFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A file written whole or not at all, under a name given as the file
 // system's own bytes.
@@ -69,15 +61,5 @@ private:
 
 // Writes the bytes through a WholeFile.
 void WriteWholeFile(QByteArrayView bytes, const std::string& path);
-
-// The error for a file that cannot be written for the reason given.
-PictureFileError CannotWrite(const std::string& path, const QString& reason);
-
-// A name as a message shows it: escaped as EscapedForMessage does.
-QString ShownName(const std::string& name);
-
-// The system's reason for an error number, in the user's language where the
-// C library has it in the locale's.
-QString SystemReason(int error);
 
 }  // namespace orvandel
