@@ -46,7 +46,10 @@ constexpr Target kTargets[] = {
     {"BM_FindAndRank60", "BM_FindLinear60", 0.018},
     {"BM_ShowCrossings60", "BM_FullPictureCopy", 21.0},
     {"BM_StepperStep60", "BM_FullPictureCopy", 47.0},
-    {"BM_StepperStepRegions60", "BM_StepperStep60", 4.3},
+    // A step with the regions shown is held to its own promise rather than
+    // a quarter above what it reached: at most four plain steps the first
+    // time an n is filled, one and a half once its map is cached.
+    {"BM_StepperStepRegions60", "BM_StepperStep60", 4.0},
     {"BM_StepperStepRegions60Again", "BM_StepperStep60", 1.5},
     {"BM_LineDragMove60", "BM_FullPictureCopy", 0.09},
     {"BM_LensMove60x10", "BM_FullPictureCopy", 0.17},
