@@ -24,24 +24,22 @@ int LowestMatchInCell(const CrossingIndex& index, std::int64_t column, std::int6
 
 // The cells along one axis in which a match of the position may lie.
 struct CellRange {
-    std::int64_t Nearest;
     std::int64_t First;
     std::int64_t Last;
 };
 
-CellRange CellsInReach(double value) {
-    const double scaled = CellUnits(value);
-    const std::int64_t cell = std::llrint(scaled);
-    const double within = scaled - static_cast<double>(cell);
-    return {cell, within < kReachInCells - 0.5 ? cell - 1 : cell,
-            within > 0.5 - kReachInCells ? cell + 1 : cell};
+CellRange CellsInReach(const CellPosition& position) {
+    const bool near = NearCellEdge(position);
+    return {near && position.Within < 0 ? position.Nearest - 1 : position.Nearest,
+            near && position.Within > 0 ? position.Nearest + 1 : position.Nearest};
 }
 
 }  // namespace
 
-int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh) {
-    const CellRange columns = CellsInReach(x);
-    const CellRange rows = CellsInReach(y);
+int FindOrAddNearCellEdge(CrossingIndex& index, const CellPosition& xCell, const CellPosition& yCell, double x,
+                          double y, int fresh) {
+    const CellRange columns = CellsInReach(xCell);
+    const CellRange rows = CellsInReach(yCell);
     int lowest = 0;
     for (std::int64_t column = columns.First; column <= columns.Last; ++column) {
         for (std::int64_t row = rows.First; row <= rows.Last; ++row) {
@@ -49,7 +47,7 @@ int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh) {
         }
     }
     if (lowest != 0) return lowest;
-    std::size_t slot = HomeSlot(columns.Nearest, rows.Nearest);
+    std::size_t slot = HomeSlot(xCell.Nearest, yCell.Nearest);
     while (index.Slots[slot] != 0) slot = NextSlot(slot);
     return AddEntry(index, slot, x, y, fresh);
 }

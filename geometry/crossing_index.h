@@ -53,10 +53,22 @@ inline constexpr double kCellsPerPixel = 1 / (CrossingIndex::kCellSpan * kCoinci
 // cells).
 inline constexpr double kReachInCells = 1.0 / CrossingIndex::kCellSpan + 1.0 / (1 << 20);
 
-// Positions are scaled to cell units, and a cell's centre is an integer. A
-// match of a point may lie in a neighbouring cell only when the point is
-// within reach of that cell's edge.
-inline double CellUnits(double value) { return value * kCellsPerPixel; }
+// A position along one axis scaled to cell units, in which a cell's centre
+// is an integer: the nearest cell and the offset from its centre, -0.5 to 0.5.
+struct CellPosition {
+    std::int64_t Nearest;
+    double Within;
+};
+
+inline CellPosition CellOf(double value) {
+    const double scaled = value * kCellsPerPixel;
+    const std::int64_t cell = std::llrint(scaled);
+    return {cell, scaled - static_cast<double>(cell)};
+}
+
+// A match of a point may lie in the neighbouring cell on that side only when
+// the point is within reach of the cell's edge.
+inline bool NearCellEdge(const CellPosition& position) { return std::fabs(position.Within) > 0.5 - kReachInCells; }
 
 inline std::size_t HomeSlot(std::int64_t column, std::int64_t row) {
     const std::uint64_t mixed = (static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL) ^
@@ -81,7 +93,8 @@ inline int AddEntry(CrossingIndex& index, std::size_t freeSlot, double x, double
 
 // The look-up of a point near a cell's edge, whose matches may lie in up to
 // four cells.
-int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh);
+int FindOrAddNearCellEdge(CrossingIndex& index, const CellPosition& xCell, const CellPosition& yCell, double x,
+                          double y, int fresh);
 
 }  // namespace crossing_index_detail
 
@@ -92,15 +105,12 @@ int FindOrAddNearCellEdge(CrossingIndex& index, double x, double y, int fresh);
 // empty slot is where the point goes.
 inline int FindOrAddCrossingEntry(CrossingIndex& index, double x, double y, int fresh) {
     using namespace crossing_index_detail;
-    const double column = CellUnits(x);
-    const double row = CellUnits(y);
-    const std::int64_t columnCell = std::llrint(column);
-    const std::int64_t rowCell = std::llrint(row);
-    if (std::fabs(column - static_cast<double>(columnCell)) > 0.5 - kReachInCells ||
-        std::fabs(row - static_cast<double>(rowCell)) > 0.5 - kReachInCells) [[unlikely]] {
-        return FindOrAddNearCellEdge(index, x, y, fresh);
+    const CellPosition xCell = CellOf(x);
+    const CellPosition yCell = CellOf(y);
+    if (NearCellEdge(xCell) || NearCellEdge(yCell)) [[unlikely]] {
+        return FindOrAddNearCellEdge(index, xCell, yCell, x, y, fresh);
     }
-    std::size_t slot = HomeSlot(columnCell, rowCell);
+    std::size_t slot = HomeSlot(xCell.Nearest, yCell.Nearest);
     for (; index.Slots[slot] != 0; slot = NextSlot(slot)) {
         const int entry = index.Slots[slot];
         if (Coincide(index.ExactPoints[static_cast<std::size_t>(entry - 1)], x, y)) return entry;
