@@ -53,10 +53,10 @@ struct FaceCensusOptions {
     ProgressStage Progress = {};
 };
 
-// Both take n in 3..kMaxFaceEdgeCount (another n, or shapes asked for above
-// kMaxShapeEdgeCount, throws std::out_of_range) and throw CensusError when
-// the arrangement does not close up. The outcome is the same for every
-// number of threads.
+// All three take n in 3..kMaxFaceEdgeCount (another n, or shapes asked for
+// above kMaxShapeEdgeCount, throws std::out_of_range) and throw CensusError
+// when the arrangement does not close up. The count's outcome is the same
+// for every number of threads.
 FaceCensus CountFaces(int n, const FaceCensusOptions& options = {});
 
 // Calls visit once for every region of the n-gon drawn with all diagonals.
