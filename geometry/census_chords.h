@@ -64,10 +64,9 @@ private:
     std::vector<Real> inverseSine_;  // 1 / sin(k u), 0 at k = 0 and k = n
 };
 
-// A parameter of the long double arithmetic as a key, and back; the faces
-// of the arrangement are walked in it.
+// A parameter of the long double arithmetic as a key: the arrangement whose
+// regions are walked groups its points in it.
 using ParameterKey = ExtendedArithmetic::Key;
-inline ParameterKey KeyOf(long double t) { return ExtendedArithmetic::KeyOf(t); }
 
 inline constexpr long double kClearFactor = 10;
 

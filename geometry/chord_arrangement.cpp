@@ -63,7 +63,7 @@ void ChordArrangement::GroupChord(int s, ChordScratch& scratch) {
     for (int c = 1; c < s; ++c) {
         for (int d = s + 1; d < n_; ++d) {
             const std::uint32_t number = CrossingNumber(s, c, d);
-            crossings[number] = {KeyOf(sines_.CrossingParameter(s, c, d)), number};
+            crossings[number] = {ExtendedArithmetic::KeyOf(sines_.CrossingParameter(s, c, d)), number};
         }
     }
     SortByKey(crossings, scratch.Sorted, scratch.BucketStarts, [](const Crossing& c) { return c.Key; });
