@@ -34,19 +34,12 @@ struct ChordWork {
     explicit ChordWork(int n) : Sines(n) {}
 };
 
-struct ChordCount {
-    std::vector<std::int64_t> Incidences;  // by multiplicity
-    std::int64_t Points = 0;
-    int CentreMultiplicity = 0;
-    CoincidenceMargin Margin;
-};
-
 // For each c the crossing runs from vertex 0 towards vertex s as d falls
 // from n - 1, so each run stops at the first parameter past the slack. The
 // keys go straight into room for all the chord's crossings, which a check
 // of the vector's capacity at each would slow by a sixth.
 template <typename Arithmetic>
-void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
+void CountChord(ChordWork<Arithmetic>& work, int s, ChordTally& count) {
     using Key = typename Arithmetic::Key;
     const int n = work.Sines.EdgeCount();
     const auto limit = HalfAndSlack<Arithmetic>();
@@ -68,7 +61,7 @@ void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
     const Key half = Key{1} << (Arithmetic::kFractionBits - 1);
     const Key tolerance = ToleranceKey<Arithmetic>(length);
     count.Incidences.assign(static_cast<std::size_t>(n), 0);
-    count.Points = 0;
+    count.PointsOnChords = 0;
     count.CentreMultiplicity = 0;
     count.Margin = {};
     const std::vector<Key>& keys = work.Keys;
@@ -79,7 +72,7 @@ void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
             const auto multiplicity = static_cast<int>(end - first) + 1;
             const std::int64_t copies = classSize * (middle ? 1 : 2);
             count.Incidences.at(static_cast<std::size_t>(multiplicity)) += copies;
-            count.Points += copies;
+            count.PointsOnChords += copies;
             if (diameter && middle) count.CentreMultiplicity = multiplicity;
         });
 }
@@ -89,11 +82,21 @@ void CountChord(ChordWork<Arithmetic>& work, int s, ChordCount& count) {
 struct alignas(kCacheLine) WorkerTally {
     ChordWork<ExtendedArithmetic> Extended;
     std::optional<ChordWork<QuadArithmetic>> Quad;
-    ChordCount Chord;
+    ChordTally Chord;
     ChordTally Sum;
 
     explicit WorkerTally(int n) : Extended(n) { Sum.Incidences.assign(static_cast<std::size_t>(n), 0); }
 };
+
+// Adds the counts of a chord, or of a thread's chords, into sum. Only the
+// diameter's middle point is the centre, so one part at most has a centre.
+void AddTally(ChordTally& sum, const ChordTally& part) {
+    for (std::size_t k = 0; k < sum.Incidences.size(); ++k) sum.Incidences[k] += part.Incidences[k];
+    sum.PointsOnChords += part.PointsOnChords;
+    sum.CentreMultiplicity = std::max(sum.CentreMultiplicity, part.CentreMultiplicity);
+    sum.Margin.Include(part.Margin);
+    sum.RefinedChords += part.RefinedChords;
+}
 
 }  // namespace
 
@@ -114,24 +117,13 @@ ChordTally TallyChords(int n, int threads, const ProgressStage& progress) {
                 CountChord(*tally.Quad, s, tally.Chord);
                 ++tally.Sum.RefinedChords;
             }
-            for (std::size_t k = 0; k < tally.Chord.Incidences.size(); ++k) {
-                tally.Sum.Incidences[k] += tally.Chord.Incidences[k];
-            }
-            tally.Sum.PointsOnChords += tally.Chord.Points;
-            if (tally.Chord.CentreMultiplicity != 0) tally.Sum.CentreMultiplicity = tally.Chord.CentreMultiplicity;
-            tally.Sum.Margin.Include(tally.Chord.Margin);
+            AddTally(tally.Sum, tally.Chord);
         },
         progress);
 
     ChordTally total;
     total.Incidences.assign(static_cast<std::size_t>(n), 0);
-    for (const WorkerTally& worker : workers) {
-        for (std::size_t k = 0; k < total.Incidences.size(); ++k) total.Incidences[k] += worker.Sum.Incidences[k];
-        total.PointsOnChords += worker.Sum.PointsOnChords;
-        total.CentreMultiplicity = std::max(total.CentreMultiplicity, worker.Sum.CentreMultiplicity);
-        total.Margin.Include(worker.Sum.Margin);
-        total.RefinedChords += worker.Sum.RefinedChords;
-    }
+    for (const WorkerTally& worker : workers) AddTally(total, worker.Sum);
     return total;
 }
 
