@@ -16,7 +16,7 @@ namespace {
 // What the tooltip looks up when the pointer comes to rest on the 60-gon
 // with its 405,180 markers: the marker under the pixel, the diagonals
 // through its point and the text. Half the pixels are markers' middles,
-// chosen at random, and half lie anywhere in the circle.
+// chosen at random, and half lie anywhere in the square round the circle.
 void BM_PointLookup60(benchmark::State& state) {
     HeadlessScene bench(60);
     Scene& scene = *bench.State;
