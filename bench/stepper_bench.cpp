@@ -60,6 +60,8 @@ void StepTo60(benchmark::State& state, Regions regions) {
     form.CheckBox3->setChecked(regions != Regions::Off);
     QApplication::processEvents();
     Scene& scene = form.State();
+    // Even the first timed step is a later visit.
+    if (regions == Regions::LaterVisit) scene.RegionMaps.For(60);
     double pressHandler = 0;
     double pressRepaint = 0;
     double releaseHandler = 0;
