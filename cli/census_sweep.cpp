@@ -3,6 +3,7 @@
 #include "cli/census_sweep.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -61,7 +62,14 @@ public:
         fd_ = open(path_.c_str(), flags | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno == EEXIST) Fail(Quoted(path_) + " already exists; --resume carries on the sweep in it");
         if (fd_ < 0) Fail("cannot write " + Quoted(path_) + ": " + std::strerror(errno));
-        if (arguments.Resume) CarryOn(arguments);
+        if (!arguments.Resume) return;
+        // Only a regular file is read to its end: a named pipe would keep
+        // the command waiting for ever.
+        struct stat status{};
+        if (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            Fail("cannot carry on " + Quoted(path_) + ": it is not a regular file");
+        }
+        CarryOn(arguments);
     }
     ~SweepFile() { close(fd_); }
     SweepFile(const SweepFile&) = delete;

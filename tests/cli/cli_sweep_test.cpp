@@ -1,5 +1,7 @@
 // Tests of a census sweep's file: never replaced, carried on by --resume,
 // after a real SIGINT and split over GNU parallel.
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,18 @@ TEST(CliSweep, ResumeRefusesAFileItCannotCarryOnAndLeavesItAsItWas) {
         ExpectOneLineError(RunCli(arguments + QStringList{"-o", path, "--resume"}), kFileStatus);
         EXPECT_EQ(Contents(path), contents);
     }
+}
+
+// A named pipe has no end to read to: carried on, it would keep the
+// command waiting for ever.
+TEST(CliSweep, ResumeRefusesANamedPipe) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sweep");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const Outcome outcome = RunCli({"census", "5..9", "--bfile", "regions", "-o", path, "--resume"});
+    ExpectOneLineError(outcome, kFileStatus);
+    EXPECT_EQ(outcome.err.toStdString(),
+              "orvandel-cli: cannot carry on \"" + path.toStdString() + "\": it is not a regular file\n");
 }
 
 int CompleteLines(const QByteArray& contents) { return static_cast<int>(contents.count('\n')); }
