@@ -1,5 +1,5 @@
-// WholeFile, a file written whole or not at all, which every picture file
-// and the census's output go through.
+// WholeFile, a file written whole or not at all, which every picture file goes
+// through.
 #pragma once
 
 #include <sys/stat.h>
