@@ -1,8 +1,7 @@
-#pragma once
-
 // The languages the window speaks: Qt's own texts (its dialogs, message
 // boxes and key names) and the program's, each loaded for the first of the
 // user's languages it has a translation for.
+#pragma once
 
 #include <functional>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // One quantity of the census as --bfile names it, and its value.
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,7 @@
-#pragma once
-
 // The census command: one N or a sweep over every N of a range, each
 // written and flushed as it completes, to standard output or to a file in
 // which an interrupted sweep can be carried on.
+#pragma once
 
 #include <ostream>
 #include <stdexcept>

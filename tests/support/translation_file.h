@@ -1,7 +1,6 @@
-#pragma once
-
 // The translation sources (translations/orvandel_LANGUAGE.ts) as Qt's XML
 // reader sees them, read independently of Qt's own tools.
+#pragma once
 
 #include <optional>
 #include <string>
