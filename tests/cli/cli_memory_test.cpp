@@ -13,16 +13,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli_process.h"
+
 namespace orvandel {
 namespace {
 
 constexpr int kSetupFailed = 125;
-
-struct Outcome {
-    int ExitCode;
-    QString Out;
-    QString Err;
-};
 
 Outcome RunWithin(long megabytes, const QStringList& arguments) {
     QProcess process;
@@ -30,19 +26,16 @@ Outcome RunWithin(long megabytes, const QStringList& arguments) {
         const rlimit bytes{static_cast<rlim_t>(megabytes) << 20, static_cast<rlim_t>(megabytes) << 20};
         if (setrlimit(RLIMIT_AS, &bytes) != 0) _exit(kSetupFailed);
     });
-    process.start(ORVANDEL_CLI_UNSANITIZED, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return RunProcess(process, arguments);
 }
 
 // A census of the 400-gon walks a billion regions; its arrangement alone
 // needs about a gigabyte.
 TEST(CliMemory, RunningOutDuringACensusIsReportedInOneLine) {
     const Outcome run = RunWithin(150, {"census", "400", "--json"});
-    EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
-    EXPECT_EQ(run.Err.toStdString(), "orvandel-cli: not enough memory to take the census of the 400-gon\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(run.err.toStdString(), "orvandel-cli: not enough memory to take the census of the 400-gon\n");
 }
 
 // A picture 16000 pixels a side is painted in bands of 32 MiB and encoded
@@ -52,8 +45,8 @@ TEST(CliMemory, RunningOutDuringADrawingLeavesTheOldFile) {
     const QString path = folder.filePath("poster.png");
     std::ofstream(path.toStdString()) << "old contents";
     const Outcome run = RunWithin(120, {"render", "80", "--size", "16000", "-o", path});
-    EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err.toStdString(),
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
               "orvandel-cli: not enough memory to draw the picture of the 80-gon, 16000 pixels a side\n");
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -22,8 +22,9 @@ struct Outcome {
 inline constexpr int kUsageStatus = 2;
 inline constexpr int kFileStatus = 1;
 
-// Runs the program built alongside the tests with the given arguments; an
-// exit by a signal counts as -1, which no expectation accepts.
+// Runs the program that ORVANDEL_CLI names, built alongside the tests, with
+// the given arguments; an exit by a signal counts as -1, which no
+// expectation accepts.
 Outcome RunProcess(QProcess& process, const QStringList& arguments);
 Outcome RunCli(const QStringList& arguments);
 // The same with the arguments as bytes, which need not be UTF-8: QProcess
