@@ -176,7 +176,7 @@ void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& 
     if (!arguments.OutputPath.empty()) file.emplace(arguments);
     const auto lacking = [&](int n) { return !file || !file->Held().contains(n); };
     const CensusDepth depth = DepthFor(arguments);
-    const int threads = arguments.Threads != 0 ? arguments.Threads : UsableCores();
+    const int threads = CountingThreads(arguments.Threads);
     double work = 0;
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) work += lacking(n) ? WorkOf(n, depth) : 0;
     const CensusProgress report = progress.Reporter();

@@ -22,7 +22,7 @@ namespace {
 // edge counts the census gives them.
 void PrintStatistics(const Arguments& arguments, std::ostream& out, TerminalProgress& progress) {
     if (arguments.EdgeCount > kMaxEdgeCount) {
-        const int threads = arguments.Threads != 0 ? arguments.Threads : UsableCores();
+        const int threads = CountingThreads(arguments.Threads);
         const Census census = TakeCensus(
             arguments.EdgeCount, {.Depth = CensusDepth::Totals, .Threads = threads, .Progress = progress.Reporter()});
         progress.Finish();
