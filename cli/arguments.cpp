@@ -21,9 +21,8 @@ std::string HelpHint(const std::string& command = "") {
     return std::string("try '") + kProgram + (command.empty() ? "" : " " + command) + " --help'";
 }
 
-// Takes the one operand of a command about the N-gon, N from 3 to highest.
-void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::vector<std::string>& operands,
-                   int highest) {
+// The one operand of a command about the N-gon, N from 3 to highest.
+const std::string& OnlyOperand(const std::string& command, const std::vector<std::string>& operands, int highest) {
     if (operands.empty()) {
         throw UsageError(command + " needs the edge count N (" + std::to_string(kMinEdgeCount) + ".." +
                          std::to_string(highest) + ")");
@@ -32,7 +31,12 @@ void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::
         throw UsageError("unexpected argument '" + operands[1] + "'; the edge count is already '" + operands[0] +
                          "'");
     }
-    arguments.EdgeCount = ParseEdgeCount(operands[0], kMinEdgeCount, highest);
+    return operands[0];
+}
+
+void TakeEdgeCount(Arguments& arguments, const std::string& command, const std::vector<std::string>& operands,
+                   int highest) {
+    arguments.EdgeCount = ParseEdgeCount(OnlyOperand(command, operands, highest), kMinEdgeCount, highest);
 }
 
 void FinishRender(Arguments& arguments, const std::vector<std::string>& operands) {
@@ -86,8 +90,7 @@ void FinishStats(Arguments& arguments, const std::vector<std::string>& operands)
 
 // The census takes N, or A..B for a sweep over every N from A to B.
 void FinishCensus(Arguments& arguments, const std::vector<std::string>& operands) {
-    if (operands.size() != 1) TakeEdgeCount(arguments, "census", operands, kMaxCensusEdgeCount);
-    const std::string& word = operands[0];
+    const std::string& word = OnlyOperand("census", operands, kMaxCensusEdgeCount);
     const std::size_t dots = word.find("..");
     if (dots == std::string::npos) {
         arguments.EdgeCount = ParseEdgeCount(word, kMinEdgeCount, kMaxCensusEdgeCount);
