@@ -34,12 +34,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 
 }  // namespace
 
+// No slash is part of an extension, so the path's end is its name's.
 std::optional<PictureFormat> FormatOfFileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (EndsWithIgnoringCase(name, ".bmp")) return PictureFormat::Bmp;
-    if (EndsWithIgnoringCase(name, ".png")) return PictureFormat::Png;
-    if (EndsWithIgnoringCase(name, ".svg")) return PictureFormat::Svg;
+    if (EndsWithIgnoringCase(path, ".bmp")) return PictureFormat::Bmp;
+    if (EndsWithIgnoringCase(path, ".png")) return PictureFormat::Png;
+    if (EndsWithIgnoringCase(path, ".svg")) return PictureFormat::Svg;
     return std::nullopt;
 }
 
