@@ -62,7 +62,10 @@ public:
         fd_ = open(path_.c_str(), flags | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno == EEXIST) Fail(Quoted(path_) + " already exists; --resume carries on the sweep in it");
         if (fd_ < 0) Fail("cannot write " + Quoted(path_) + ": " + std::strerror(errno));
-        if (!arguments.Resume) return;
+        if (!arguments.Resume) {
+            createdEmpty_ = true;
+            return;
+        }
         // Only a regular file is read to its end: a named pipe would keep
         // the command waiting for ever.
         struct stat status{};
@@ -77,7 +80,14 @@ public:
 
     const std::set<int>& Held() const { return held_; }
 
+    // A file this run made and has written nothing to would only stand in
+    // the way of running it again without --resume.
+    void RemoveIfLeftEmpty() const {
+        if (createdEmpty_) unlink(path_.c_str());
+    }
+
     void Append(const std::string& text) {
+        createdEmpty_ = false;
         for (std::size_t written = 0; written < text.size();) {
             const ssize_t more = write(fd_, text.data() + written, text.size() - written);
             if (more < 0 && errno == EINTR) continue;
@@ -129,6 +139,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    bool createdEmpty_ = false;
     std::set<int> held_;
 };
 
@@ -181,23 +192,29 @@ void RunCensus(const Arguments& arguments, std::ostream& out, TerminalProgress& 
     for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) work += lacking(n) ? WorkOf(n, depth) : 0;
     const CensusProgress report = progress.Reporter();
     double done = 0;
-    for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
-        if (!lacking(n)) continue;
-        const double share = WorkOf(n, depth) / work;
-        CensusProgress own;
-        if (report) own = [&, from = done](double part) { report(from + share * part); };
-        const Census census = TakeCensus(n, {.Depth = depth, .Threads = threads, .Progress = own});
-        done += share;
-        const std::string entry = Entry(arguments, census);
-        if (file) {
-            file->Append(entry);
-            continue;
+    try {
+        for (int n = arguments.EdgeCount; n <= arguments.LastEdgeCount; ++n) {
+            if (!lacking(n)) continue;
+            const double share = WorkOf(n, depth) / work;
+            CensusProgress own;
+            if (report) own = [&, from = done](double part) { report(from + share * part); };
+            const Census census = TakeCensus(n, {.Depth = depth, .Threads = threads, .Progress = own});
+            done += share;
+            const std::string entry = Entry(arguments, census);
+            if (file) {
+                file->Append(entry);
+                continue;
+            }
+            progress.Clear();
+            errno = 0;
+            if (!(out << entry).flush()) {
+                Fail(std::string("cannot write to standard output") +
+                     (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
+            }
         }
-        progress.Clear();
-        errno = 0;
-        if (!(out << entry).flush()) {
-            Fail(std::string("cannot write to standard output") + (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
-        }
+    } catch (...) {
+        if (file) file->RemoveIfLeftEmpty();
+        throw;
     }
 }
 

@@ -38,6 +38,17 @@ TEST(CliMemory, RunningOutDuringACensusIsReportedInOneLine) {
     EXPECT_EQ(run.err.toStdString(), "orvandel-cli: not enough memory to take the census of the 400-gon\n");
 }
 
+// The file the failed census was to fill is not left behind, empty, to
+// refuse the same command run again with more memory.
+TEST(CliMemory, RunningOutDuringACensusIntoAFileLeavesNoFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("census.json");
+    const Outcome run = RunWithin(150, {"census", "400", "--json", "-o", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(), "orvandel-cli: not enough memory to take the census of the 400-gon\n");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 // A picture 16000 pixels a side is painted in bands of 32 MiB and encoded
 // into memory; the old file stays and nothing is left beside it.
 TEST(CliMemory, RunningOutDuringADrawingLeavesTheOldFile) {
