@@ -1,6 +1,8 @@
 // The drawing area's pixels with the lens's box put back.
 #include "ui/picture_as_shown.h"
 
+#include <optional>
+
 namespace orvandel {
 
 bool LensOnScreen(const Scene& scene, const LensState& lens) {
@@ -11,9 +13,16 @@ bool LensOnScreen(const Scene& scene, const LensState& lens) {
 
 ShownPicture PictureAsShown(const TBitmap& drawingArea, const Scene& scene, const LensState& lens) {
     ShownPicture shown{drawingArea.Image().copy(), scene.Pictures.OnArea};
-    if (LensOnScreen(scene, lens)) {
-        const TRect box = LensRect(lens);
-        TCanvas(&shown.Pixels).CopyRect(box, scene.Pictures.BasePicture.Canvas(), box);
+    if (!LensOnScreen(scene, lens)) return shown;
+    const TRect box = LensRect(lens);
+    TCanvas pixels(&shown.Pixels);
+    pixels.CopyRect(box, scene.Pictures.BasePicture.Canvas(), box);
+    // A panel still standing was drawn after the lens, over it: what it
+    // covers of the lens's box is the panel's.
+    for (const std::optional<TRect>& overlay : {shown.OnArea.Statistics, shown.OnArea.Legend}) {
+        if (!overlay) continue;
+        const TRect covered = Intersection(*overlay, box);
+        if (!covered.IsEmpty()) pixels.CopyRect(covered, drawingArea.Canvas(), covered);
     }
     return shown;
 }

@@ -17,7 +17,7 @@ bool LensOnScreen(const Scene& scene, const LensState& lens);
 
 // The drawing area as the screen shows it now, its pixels at full size, but
 // never the lens: where it stands, its box holds BasePicture's pixels, as
-// moving it away leaves them.
+// moving it away leaves them, but for what a panel drawn over it covers.
 ShownPicture PictureAsShown(const TBitmap& drawingArea, const Scene& scene, const LensState& lens);
 
 }  // namespace orvandel

@@ -1,4 +1,7 @@
 // The picture as the drawing area shows it, saved and copied.
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -116,6 +119,40 @@ TEST(SaveAsShown, UncheckedSavesBasePictureAndTheLensIsNeverSaved) {
     }
     EXPECT_EQ(DifferingPixels(*saved, expected), 0);
     EXPECT_NE(withLens, expected) << "the lens was on the drawing area";
+}
+
+// The panel and the legend drawn after the lens stand over it on the
+// screen, and so in the file: only the part of the lens's box they leave
+// showing takes BasePicture's pixels.
+TEST(SaveAsShown, APanelDrawnOverTheLensIsSavedWhole) {
+    ShownPentagon f;
+    f.Key(Qt::Key_M);
+    // Between the legend and the panel, reaching into both.
+    f.form->PaintBox1->OnMouseMove(500, 500);
+    f.form->PaintBox1->OnMouseDown(TMouseButton::mbLeft, 500, 500);
+    f.form->PaintBox1->OnMouseMove(590, 300);
+    f.form->PaintBox1->OnMouseUp(TMouseButton::mbLeft, 590, 300);
+    f.form->BitBtn4->click();
+    ASSERT_TRUE(f.pictures().OnArea.Statistics && f.pictures().OnArea.Legend);
+    const QImage shown = Snapshot(f.area());
+    QTemporaryDir folder;
+    Answer(f, folder.filePath("over.bmp"), true);
+    f.form->BitBtn1->click();
+    const auto saved = ReadImageFile(folder.filePath("over.bmp").toStdString());
+    ASSERT_TRUE(saved);
+    QImage expected = shown.copy();
+    const TRect lens = LensRect(f.form->Lens());
+    const TRect panels[] = {*f.pictures().OnArea.Statistics, *f.pictures().OnArea.Legend};
+    for (int y = lens.Top; y < lens.Bottom; ++y) {
+        for (int x = lens.Left; x < lens.Right; ++x) {
+            const bool covered = std::any_of(std::begin(panels), std::end(panels), [&](const TRect& r) {
+                return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
+            });
+            if (!covered) expected.setPixel(x, y, f.base().Image().pixel(x, y));
+        }
+    }
+    EXPECT_EQ(DifferingPixels(*saved, expected), 0);
+    EXPECT_NE(shown, expected) << "the lens shows between the two";
 }
 
 TEST(SaveAsShown, ControlShiftCCopiesThePictureAsShown) {
