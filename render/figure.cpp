@@ -23,9 +23,10 @@ void DrawFigure(Scene& scene) {
     const BusyScope busy(scene);
     FillVertices(scene.Model);
     const TColor chordColour = PenColor(scene.Pen);
-    const RegionMap* regions = scene.ShowRegions ? &scene.RegionMaps.For(scene.Model.EdgeCount) : nullptr;
-    PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour, regions);
-    scene.Base = BaseContents{chordColour, {}, {}, regions != nullptr};
+    const bool filled = scene.Base.Regions;
+    PaintFigure(scene.Pictures.BasePicture, scene.Model, chordColour,
+                filled ? &scene.RegionMaps.For(scene.Model.EdgeCount) : nullptr);
+    scene.Base = BaseContents{chordColour, {}, {}, filled};
 }
 
 void PaintFigure(TBitmap& target, const PolygonModel& model, TColor chordColour, const RegionMap* regions) {

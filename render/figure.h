@@ -14,9 +14,10 @@
 namespace orvandel {
 
 // Refills the vertex table and draws the figure for the current n into
-// BasePicture: background, white disc, the regions' fill when ShowRegions,
-// every chord in the pen colour, the vertex and centre dots, and the circle.
-// The committed lines go with their pixels. The caller refreshes the screen.
+// BasePicture: background, white disc, the regions' fill when Base.Regions
+// asks for it (which it keeps), every chord in the pen colour, the vertex
+// and centre dots, and the circle. The committed lines go with their pixels.
+// The caller refreshes the screen.
 void DrawFigure(Scene& scene);
 
 // The figure of the model's filled vertex table, its chords in chordColour,

@@ -5,8 +5,8 @@
 
 namespace orvandel {
 
-void RefillRegions(Scene& scene) {
-    scene.Base.Regions = scene.ShowRegions;
+void RefillRegions(Scene& scene, bool filled) {
+    scene.Base.Regions = filled;
     PaintBaseContents(scene);
 }
 

@@ -6,9 +6,9 @@
 namespace orvandel {
 
 // Checking or unchecking "regions": BasePicture is drawn again with its
-// regions filled or not, as ShowRegions says, and the committed lines over
-// it as they were, so nothing the user drew is lost. The caller refreshes
-// the screen.
-void RefillRegions(Scene& scene);
+// regions filled or not, and the committed lines over it as they were, so
+// nothing the user drew is lost; later figures keep the choice. The caller
+// refreshes the screen.
+void RefillRegions(Scene& scene, bool filled);
 
 }  // namespace orvandel

@@ -22,9 +22,7 @@ struct Scene {
     PictureSet Pictures;
     PenState Pen;
     BaseContents Base;  // BasePicture's figure and lines, as data
-    // Whether the figure is to be drawn with its regions filled; only the
-    // "regions" check box writes it. The maps its drawings take are kept.
-    bool ShowRegions = false;
+    // The region maps the fills of Base.Regions took, kept for a return.
     RegionMapCache RegionMaps;
     bool Busy = false;  // the figure or the crossings are being drawn
     // The markers of a complete search are on screen. Written only by

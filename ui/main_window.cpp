@@ -264,8 +264,7 @@ void TForm1::CheckBox1Click() {
 // user's lines and the panel stay as they were.
 void TForm1::CheckBox3Click() {
     const AreaOverlays shown = scene_->Pictures.OnArea;
-    scene_->ShowRegions = CheckBox3->isChecked();
-    RefillRegions(*scene_);
+    RefillRegions(*scene_, CheckBox3->isChecked());
     ShowBaseChange(kDiscBox);
     if (shown.Statistics) BitBtn4Click();
 }

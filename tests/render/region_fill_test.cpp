@@ -16,7 +16,7 @@ namespace {
 // BasePicture with "regions" on, pixel by pixel against the reference.
 void ExpectRegionPixels(int n, const std::vector<QPoint>& pixels) {
     HeadlessScene scene(n);
-    scene.State->ShowRegions = true;
+    scene.State->Base.Regions = true;
     DrawFigure(*scene.State);
     const QImage& actual = scene.Pictures().BasePicture.Image();
     const ReferencePicture reference = ReferenceRegionPicture(n, pixels);

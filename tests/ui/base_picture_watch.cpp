@@ -35,17 +35,18 @@ void BasePictureWatch::DrawExpectedAfresh() {
 std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     Scene& expected = *expected_.State;
     const Scene& window = form_.State();
+    const bool regionsChecked = form_.CheckBox3->isChecked();
     if (event.FigureRedrawn) {
         SetEdgeCount(expected.Model, window.Model.EdgeCount);
         figurePen_ = window.Pen;
-        expected.ShowRegions = window.ShowRegions;
+        expected.Base.Regions = regionsChecked;
         lines_.clear();
         undone_.clear();
         DrawExpectedAfresh();
     }
     // Checking or unchecking "regions" draws the figure again under the lines.
-    if (window.ShowRegions != expected.ShowRegions) {
-        expected.ShowRegions = window.ShowRegions;
+    if (regionsChecked != expected.Base.Regions) {
+        expected.Base.Regions = regionsChecked;
         DrawExpectedAfresh();
     }
     const LineToolState& line = form_.Line();
@@ -84,7 +85,7 @@ std::vector<std::string> BasePictureWatch::Check(const Event& event) {
     }
     std::ostringstream finding;
     finding << "BasePicture is not the figure for n = " << int{expected.Model.EdgeCount}
-            << " and pen colour " << int{figurePen_.PenColorIndex} << (expected.ShowRegions ? ", regions filled," : "")
+            << " and pen colour " << int{figurePen_.PenColorIndex} << (expected.Base.Regions ? ", regions filled," : "")
             << " with " << committed
             << " committed line(s) (row " << row << " differs)";
     findings.push_back(finding.str());
