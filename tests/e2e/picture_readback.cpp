@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include "picture_differences.h"
+
 namespace orvandel {
 
 std::optional<DecodedImage> SaveThroughTheDialog(ProgramUnderX& program, const QString& path,
@@ -37,6 +39,18 @@ std::optional<DecodedImage> ClipboardPicture(const ProgramUnderX& program, const
     if (!file.open(QIODevice::WriteOnly) || file.write(xclip.readAllStandardOutput()) < 0) return std::nullopt;
     file.close();
     return ReadImageFile(path.toStdString());
+}
+
+std::optional<DecodedImage> WaitForClipboardPicture(const ProgramUnderX& program, const QString& folder,
+                                                    const QImage& expected) {
+    std::optional<DecodedImage> copied;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && (!copied || DifferingPixels(*copied, expected) != 0)) {
+        QThread::msleep(100);
+        copied = ClipboardPicture(program, folder);
+    }
+    return copied;
 }
 
 }  // namespace orvandel

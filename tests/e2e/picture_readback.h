@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +23,10 @@ std::optional<DecodedImage> SaveThroughTheDialog(ProgramUnderX& program, const Q
 // What the program has put on the clipboard, read back by xclip as PNG
 // through a file in folder; nothing when there is no picture there.
 std::optional<DecodedImage> ClipboardPicture(const ProgramUnderX& program, const QString& folder);
+
+// Reads the clipboard again and again until it holds expected or the time
+// runs out; what it held last, nothing when it never held a picture.
+std::optional<DecodedImage> WaitForClipboardPicture(const ProgramUnderX& program, const QString& folder,
+                                                    const QImage& expected);
 
 }  // namespace orvandel

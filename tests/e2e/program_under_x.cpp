@@ -306,4 +306,17 @@ int WaitUntilShown(const ProgramUnderX& program, const QRect& client, const QIma
     return differing;
 }
 
+QImage SettledGrab(const ProgramUnderX& program, const QRect& client, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QImage last = program.Grab(client);
+    while (clock.elapsed() < timeoutMs) {
+        QThread::msleep(100);
+        QImage now = program.Grab(client);
+        if (!now.isNull() && now == last) return now;
+        last = std::move(now);
+    }
+    return {};
+}
+
 }  // namespace orvandel

@@ -116,4 +116,8 @@ private:
 int WaitUntilShown(const ProgramUnderX& program, const QRect& client, const QImage& expected,
                    int timeoutMs = 10000);
 
+// Polls the screen until two grabs of the client rectangle 100 ms apart
+// agree, and returns that picture; a null image when the time runs out.
+QImage SettledGrab(const ProgramUnderX& program, const QRect& client, int timeoutMs = 10000);
+
 }  // namespace orvandel

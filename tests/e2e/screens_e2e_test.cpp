@@ -2,7 +2,6 @@
 // keys.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -42,19 +41,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(program.Stop(), 0) << "the program did not end cleanly"; }
 
-    // Waits until two grabs of the drawing area 100 ms apart agree.
-    bool WaitUntilSettled() {
-        QElapsedTimer clock;
-        clock.start();
-        QImage last = program.Grab(area);
-        while (clock.elapsed() < 10000) {
-            QThread::msleep(100);
-            QImage now = program.Grab(area);
-            if (!now.isNull() && now == last) return true;
-            last = now;
-        }
-        return false;
-    }
+    bool WaitUntilSettled() { return !SettledGrab(program, area).isNull(); }
     // The client position showing a design position of the window.
     static QPoint Shown(QPoint design) {
         return ScaledRect(QRect(design, QSize(1, 1)), kScale).topLeft();
@@ -134,13 +121,7 @@ TEST_F(LaptopScreen, ShownVerticesAreMarkedAndLinesSnapToThemInTheFullPicture) {
     ASSERT_TRUE(WaitUntilSettled());
     ASSERT_TRUE(program.Key("ctrl+c"));
     QTemporaryDir folder;
-    std::optional<DecodedImage> copied;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000 && (!copied || DifferingPixels(*copied, TriangleWithRedLine()) != 0)) {
-        QThread::msleep(100);
-        copied = ClipboardPicture(program, folder.path());
-    }
+    const auto copied = WaitForClipboardPicture(program, folder.path(), TriangleWithRedLine());
     ASSERT_TRUE(copied) << "xclip found no picture on the clipboard";
     EXPECT_EQ(DifferingPixels(*copied, TriangleWithRedLine()), 0);
 }
@@ -249,16 +230,7 @@ TEST_F(RealKeys, SaveGoesThroughTheDialogToAFile) {
     const QString path = folder.filePath("keyed.bmp");
     ASSERT_TRUE(program.Key("plus"));
     ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(4, Overlays::None)), 0);
-    ASSERT_TRUE(program.Key("ctrl+s"));
-    ASSERT_TRUE(program.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Save", "windowfocus",
-                                 "--sync", "%1"}))
-        << "no save dialog appeared";
-    ASSERT_TRUE(program.Xdotool({"type", "--delay", "20", path}));
-    ASSERT_TRUE(program.Xdotool({"key", "Return"}));
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<DecodedImage> saved;
-    while (clock.elapsed() < 10000 && !(saved = ReadImageFile(path.toStdString()))) QThread::msleep(100);
+    const auto saved = SaveThroughTheDialog(program, path);
     ASSERT_TRUE(saved) << "nothing was saved to " << path.toStdString();
     EXPECT_EQ(DifferingPixels(*saved, ExpectedArea(4, Overlays::None)), 0);
 }

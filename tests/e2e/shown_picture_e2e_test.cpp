@@ -1,9 +1,7 @@
 // End-to-end test of the picture saved and copied as shown.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "picture_differences.h"
 #include "picture_readback.h"
@@ -16,18 +14,6 @@ const QPoint kEdgeCountLabel(1080, 276);
 
 using RealShownPicture = RealProgramTest;
 
-// Waits until two grabs of the drawing area 100 ms apart agree.
-QImage Settled(const ProgramUnderX& program, const QRect& area) {
-    QImage last = program.Grab(area);
-    for (int i = 0; i < 100; ++i) {
-        QThread::msleep(100);
-        QImage now = program.Grab(area);
-        if (now == last) return now;
-        last = now;
-    }
-    return {};
-}
-
 // The hexagon with its regions, its markers, the panel and the legend: the
 // file saved with "as shown" checked (Alt+A in the dialog) is what the
 // screen shows in the drawing area, pixel for pixel, and so is the picture
@@ -36,7 +22,7 @@ TEST_F(RealShownPicture, SavedAndCopiedAsShownIsTheDrawingAreaOnTheScreen) {
     for (int click = 0; click < 3; ++click) ASSERT_TRUE(program.Click(kEdgeCountLabel));
     ASSERT_EQ(WaitUntilShown(program, kDrawingArea, ExpectedArea(6, Overlays::None)), 0);
     for (const char* key : {"ctrl+i", "ctrl+t", "r"}) ASSERT_TRUE(program.Key(key));
-    const QImage screen = Settled(program, kDrawingArea);
+    const QImage screen = SettledGrab(program, kDrawingArea);
     ASSERT_FALSE(screen.isNull());
     ASSERT_EQ(screen.pixel(700, 150) & 0xFFFFFF, 0xFFFFFFu) << "no statistics panel";
 
@@ -46,13 +32,7 @@ TEST_F(RealShownPicture, SavedAndCopiedAsShownIsTheDrawingAreaOnTheScreen) {
     EXPECT_EQ(DifferingPixels(*saved, screen), 0);
 
     ASSERT_TRUE(program.Key("ctrl+shift+c"));
-    std::optional<DecodedImage> copied;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000 && (!copied || DifferingPixels(*copied, screen) != 0)) {
-        QThread::msleep(100);
-        copied = ClipboardPicture(program, folder.path());
-    }
+    const auto copied = WaitForClipboardPicture(program, folder.path(), screen);
     ASSERT_TRUE(copied) << "xclip found no picture on the clipboard";
     EXPECT_EQ(DifferingPixels(*copied, screen), 0);
 }
