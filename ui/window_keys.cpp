@@ -98,8 +98,8 @@ void TForm1::ConnectKeys() {
         addWaitingKey(keys, [step] { step(TMouseButton::mbRight); }, true);
     Label1->setToolTip(tr("Edges: the left button or %1 adds one, the right button or %2 takes one away; "
                           "hold the button to keep counting")
-                           .arg(KeyName(QKeySequence(Qt::Key_Plus)), KeyName(QKeySequence(Qt::Key_Minus))));
-    Label1->setToolTip(Label1->toolTip() + "; " + tr("or type a number from 3 to 60 and press Enter"));
+                           .arg(KeyName(QKeySequence(Qt::Key_Plus)), KeyName(QKeySequence(Qt::Key_Minus))) +
+                       "; " + tr("or type a number from 3 to 60 and press Enter"));
 
     // n typed in, from either keyboard's digits.
     for (int digit = 0; digit <= 9; ++digit) {
