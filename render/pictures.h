@@ -26,6 +26,10 @@ inline constexpr TRect kDiscBox = {kCentre - kRadius, kCentre - kRadius, kCentre
 struct AreaOverlays {
     std::optional<TRect> Statistics;  // the statistics panel
     std::optional<TRect> Legend;      // the regions' legend beside it
+
+    bool Cover(int x, int y) const {
+        return (Statistics && Statistics->Contains(x, y)) || (Legend && Legend->Contains(x, y));
+    }
 };
 
 // The two off-screen pictures behind the drawing area and the pending

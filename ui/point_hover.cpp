@@ -7,8 +7,12 @@
 namespace orvandel {
 
 std::optional<TRect> PointHover::Update(int x, int y) {
-    const std::optional<MarkedCrossing> crossing = MarkerAt(scene_, x, y);
-    const int sides = crossing || !scene_.Base.Regions ? 0 : scene_.RegionMaps.For(scene_.Model.EdgeCount).SidesAt(x, y);
+    // What a panel covers is not on the screen to be pointed at.
+    const bool covered = scene_.Pictures.OnArea.Cover(x, y);
+    const std::optional<MarkedCrossing> crossing = covered ? std::nullopt : MarkerAt(scene_, x, y);
+    const int sides = covered || crossing || !scene_.Base.Regions
+                          ? 0
+                          : scene_.RegionMaps.For(scene_.Model.EdgeCount).SidesAt(x, y);
     if (crossing == crossing_ && sides == regionSides_) return std::nullopt;
     std::optional<TRect> changed = TakeHighlightAway();
     crossing_ = crossing;

@@ -13,9 +13,10 @@
 namespace orvandel {
 
 // What the pointer rests on in the drawing area while no button is held and
-// the magnifier is off: a crossing marker, whose diagonals are then drawn
-// highlighted, or, with the regions filled, a region; and what the tooltip
-// and the drawing area's description say of it.
+// the magnifier is off, outside the statistics panel and the legend: a
+// crossing marker, whose diagonals are then drawn highlighted, or, with the
+// regions filled, a region; and what the tooltip and the drawing area's
+// description say of it.
 class PointHover {
 public:
     explicit PointHover(Scene& scene) : scene_(scene) {}

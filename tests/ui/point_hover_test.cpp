@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "render/point_lookup.h"
 #include "render/region_map.h"
 #include "window_fixture.h"
 
@@ -75,6 +76,36 @@ TEST(PointHover, ARegionSaysItsSidesAndHowManyRegionsHaveAsMany) {
     EXPECT_EQ(f.Text(), "a region of 3 sides\nregions with as many sides: 10");
     f.MoveTo(10, 10);
     EXPECT_TRUE(f.Text().isEmpty());
+}
+
+// The statistics panel and the legend hide the markers and regions under
+// them: the pointer there rests on the panel, which stays as it is.
+TEST(PointHover, NothingUnderThePanelsIsDescribed) {
+    WindowFixture f;
+    f.StepTo(30);
+    f.form->CheckBox1->setChecked(true);
+    f.form->CheckBox3->setChecked(true);
+    f.form->BitBtn4->click();
+    const AreaOverlays shown = f.pictures().OnArea;
+    ASSERT_TRUE(shown.Statistics && shown.Legend);
+    const QImage before = Snapshot(f.area());
+    for (const TRect& panel : {*shown.Statistics, *shown.Legend}) {
+        int markers = 0;
+        for (int y = panel.Top; y < panel.Bottom; y += 3) {
+            for (int x = panel.Left; x < panel.Right; x += 3) {
+                if (!MarkerAt(f.scene(), x, y)) continue;
+                ++markers;
+                QTest::mouseMove(f.form->PaintBox1, {x, y});
+                EXPECT_TRUE(f.form->Hover().Text().isEmpty()) << x << ", " << y;
+            }
+        }
+        ASSERT_GT(markers, 0) << "no marker lies under the panel to be hidden";
+        QTest::mouseMove(f.form->PaintBox1, {panel.Left + 1, panel.Top + 1});
+        EXPECT_TRUE(f.form->Hover().Text().isEmpty()) << "a region under the panel";
+    }
+    EXPECT_EQ(f.area().Image(), before);
+    EXPECT_TRUE(f.pictures().OnArea.Statistics && f.pictures().OnArea.Legend);
+    EXPECT_TRUE(f.errors.isEmpty());
 }
 
 // A marker says nothing while a line is dragged or the magnifier is on,
