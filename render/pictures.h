@@ -27,7 +27,7 @@ struct AreaOverlays {
     std::optional<TRect> Statistics;  // the statistics panel
     std::optional<TRect> Legend;      // the regions' legend beside it
 
-    bool Cover(int x, int y) const {
+    bool Covers(int x, int y) const {
         return (Statistics && Statistics->Contains(x, y)) || (Legend && Legend->Contains(x, y));
     }
 };

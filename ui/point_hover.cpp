@@ -8,7 +8,7 @@ namespace orvandel {
 
 std::optional<TRect> PointHover::Update(int x, int y) {
     // What a panel covers is not on the screen to be pointed at.
-    const bool covered = scene_.Pictures.OnArea.Cover(x, y);
+    const bool covered = scene_.Pictures.OnArea.Covers(x, y);
     const std::optional<MarkedCrossing> crossing = covered ? std::nullopt : MarkerAt(scene_, x, y);
     const int sides = covered || crossing || !scene_.Base.Regions
                           ? 0
